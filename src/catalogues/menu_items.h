@@ -1,0 +1,24 @@
+// Device menu functions with their 16-bit codes, for the hot menus.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace tc {
+
+struct TMKMenuItem {
+    QString Caption;
+    QString Key;
+    uint16_t Code = 0;
+};
+
+extern std::vector<TMKMenuItem> MenuItemCatalogue;
+
+// Rebuilds MenuItemCatalogue from the current DeviceCaps and language.
+void BuildMenuItemCatalogue();
+// First match (Key compared case-sensitively), or nullptr.
+const TMKMenuItem* FindMenuItemByKey(const QString& key);
+const TMKMenuItem* FindMenuItemByCode(uint16_t code);
+
+} // namespace tc

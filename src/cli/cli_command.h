@@ -1,0 +1,47 @@
+// tripconf-cli commands: each command registers itself from its own source file.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tc::cli {
+
+// Parsed "--name value" options and plain arguments of one command line.
+class Args {
+public:
+    explicit Args(const QStringList& args); // args after the command name
+    // Value of --name; throws a usage error when required and absent.
+    QString value(const QString& name) const;
+    QString value(const QString& name, const QString& fallback) const;
+    bool has(const QString& name) const; // --name given (with or without a value)
+    // Plain (non-option) arguments, in order.
+    const QStringList& positional() const { return m_positional; }
+    QString positional(int i, const QString& what) const; // throws a usage error when missing
+    // Parses decimal or 0x-hex; throws a usage error.
+    static long long Number(const QString& text, const QString& what);
+
+private:
+    QStringList m_positional;
+    QList<QPair<QString, QString>> m_options;
+};
+
+struct Command {
+    const char* name;
+    const char* usage;   // one line, shown by "tripconf-cli help"
+    std::function<int(const Args&)> run; // exit status
+};
+
+// Returns true so it can initialise a static: static bool reg = Register({...});
+bool Register(const Command& command);
+
+// Writes UTF-8 text to standard output / error.
+void Out(const QString& text);
+void Err(const QString& text);
+
+// Thrown for wrong arguments: printed with the usage line, exit status 2.
+struct UsageError {
+    QString message;
+};
+
+} // namespace tc::cli
