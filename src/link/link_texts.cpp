@@ -1,0 +1,33 @@
+#include "link/link_texts.h"
+
+namespace tc::link_text {
+
+QString ExchangeErrorAt(int step) {
+    return ExchangeError.text() + QStringLiteral("(%1)").arg(step);
+}
+
+QString NoPermission(const QString& path, const QString& group) {
+    return BiText("Нет прав на открытие последовательного порта %1.\n"
+                  "Добавьте пользователя в группу %2 (sudo usermod -aG %2 $USER, затем выйдите из системы и "
+                  "войдите снова) или установите правило udev 70-tripconf.rules, которое даёт доступ к МК "
+                  "пользователю, работающему за компьютером.",
+                  "No permission to open the serial port %1.\n"
+                  "Add your user to the group %2 (sudo usermod -aG %2 $USER, then log out and back in) or "
+                  "install the udev rule 70-tripconf.rules, which gives the user at the computer access to "
+                  "the device.")
+        .text()
+        .arg(path, group);
+}
+
+QString InUse(const QString& path) {
+    return BiText("Последовательный порт %1 занят другой программой. Закройте её и повторите.",
+                  "The serial port %1 is in use by another program. Close that program and try again.")
+        .text()
+        .arg(path);
+}
+
+QString NoSuchPort(const QString& path) {
+    return BiText("Последовательного порта %1 нет.", "There is no serial port %1.").text().arg(path);
+}
+
+} // namespace tc::link_text
