@@ -106,6 +106,8 @@ void TKS_RS_Base::LoadSettings(QSettings& ini) {
 
     m_pinnedPath.clear();
     ScanPorts();
+    // The listed ports were unknown when the object was made.
+    if (m_portNumber == 0) m_portNumber = FirstFreePort();
     bool ok = false;
     int n = port.toInt(&ok);
     if (!ok) n = m_portNumber;
@@ -139,9 +141,8 @@ void TKS_RS_Base::PurgeOutput() {
     if (IsOpen()) m_port->clear(QSerialPort::Output);
 }
 
-void TKS_RS_Base::ThrowNotFree(int n) const {
-    const QString path = PortPath(n);
-    switch (PortState(n)) {
+void TKS_RS_Base::ThrowNotFree(const QString& path, TPortState why) {
+    switch (why) {
     case TPortState::NoPermission:
         throw Error(link_text::NoPermission(path, AccessGroup(path)));
     case TPortState::InUse:
@@ -159,7 +160,7 @@ void TKS_RS_Base::OpenPort(int n) {
         // A named device, or one this user may not open, is reported rather than swapped silently.
         if ((!m_pinnedPath.isEmpty() && PortPath(n) == m_pinnedPath) ||
             PortState(n) == TPortState::NoPermission)
-            ThrowNotFree(n);
+            ThrowNotFree(PortPath(n), PortState(n));
         m_portNumber = FirstFreePort();
     }
     if (m_portNumber == 0) throw Error(link_text::NoFreePort.text());
@@ -170,10 +171,7 @@ void TKS_RS_Base::OpenPort(int n) {
     port->setPortName(path);
     if (!port->open(QIODevice::ReadWrite)) {
         const TPortState why = ClassifyOpenFailure(port->error(), Exists(path), Accessible(path));
-        if (why == TPortState::NoPermission || why == TPortState::InUse) {
-            m_state[m_portNumber] = why;
-            ThrowNotFree(m_portNumber);
-        }
+        if (why == TPortState::NoPermission || why == TPortState::InUse) ThrowNotFree(path, why);
         return;
     }
     m_port = std::move(port);

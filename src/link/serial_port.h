@@ -103,7 +103,7 @@ class TKS_RS_Base : public TKSBaseInterface {
   private:
     void ProcessEventsAndCheckCancel();
     void ApplyLineSettings();
-    [[noreturn]] void ThrowNotFree(int n) const;
+    [[noreturn]] static void ThrowNotFree(const QString& path, TPortState why);
 
     std::shared_ptr<TPortDiscovery> m_discovery;
     std::unique_ptr<QSerialPort> m_port;
