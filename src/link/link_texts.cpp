@@ -7,14 +7,18 @@ QString ExchangeErrorAt(int step) {
 }
 
 QString NoPermission(const QString& path, const QString& group) {
-    return BiText("Нет прав на открытие последовательного порта %1.\n"
-                  "Добавьте пользователя в группу %2 (sudo usermod -aG %2 $USER, затем выйдите из системы и "
-                  "войдите снова) или установите правило udev 70-tripconf.rules, которое даёт доступ к МК "
-                  "пользователю, работающему за компьютером.",
-                  "No permission to open the serial port %1.\n"
-                  "Add your user to the group %2 (sudo usermod -aG %2 $USER, then log out and back in) or "
-                  "install the udev rule 70-tripconf.rules, which gives the user at the computer access to "
-                  "the device.")
+    return BiText("Нет прав на открытие последовательного порта\n%1.\n\n"
+                  "Добавьте пользователя в группу %2:\n"
+                  "    sudo usermod -aG %2 $USER\n"
+                  "затем выйдите из системы и войдите снова.\n"
+                  "Или установите правило udev, дающее доступ к МК пользователю, работающему за компьютером:\n"
+                  "    70-tripconf.rules",
+                  "No permission to open the serial port\n%1.\n\n"
+                  "Add your user to the group %2:\n"
+                  "    sudo usermod -aG %2 $USER\n"
+                  "then log out and back in.\n"
+                  "Or install the udev rule that gives the user at the computer access to the device:\n"
+                  "    70-tripconf.rules")
         .text()
         .arg(path, group);
 }

@@ -81,6 +81,15 @@ int main(int argc, char** argv) {
     }
 
     try {
+        // Before the path is out: whoever reads it may stop us at once, and must get the dump.
+        if (pipe(g_signalPipe) != 0) throw QStringLiteral("pipe failed");
+        struct sigaction sa {};
+        sa.sa_handler = OnSignal;
+        sigemptyset(&sa.sa_mask);
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            sigaction(s, &sa, nullptr);
+        signal(SIGPIPE, SIG_IGN);
+
         TEmulatedDevice device(o.address, o.modelCode, LoadMemory(o), o.faults);
         TPtyLine line;
         if (!o.linkPath.isEmpty()) {
@@ -90,14 +99,6 @@ int main(int argc, char** argv) {
         }
         printf("%s\n", line.Path().toLocal8Bit().constData());
         fflush(stdout);
-
-        if (pipe(g_signalPipe) != 0) throw QStringLiteral("pipe failed");
-        struct sigaction sa {};
-        sa.sa_handler = OnSignal;
-        sigemptyset(&sa.sa_mask);
-        for (int s : {SIGTERM, SIGINT, SIGHUP})
-            sigaction(s, &sa, nullptr);
-        signal(SIGPIPE, SIG_IGN);
 
         frame::TFrameDecoder decoder;
         int64_t frameStart = 0;

@@ -305,7 +305,7 @@ class TestPorts : public QObject {
             return error;
         });
         QVERIFY2(
-            message.startsWith(QStringLiteral("No permission to open the serial port %1.").arg(a.Path())),
+            message.startsWith(QStringLiteral("No permission to open the serial port\n%1.").arg(a.Path())),
             qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("usermod -aG")) && message.contains("udev"),
                  qPrintable(message));
