@@ -9,6 +9,13 @@
 
 namespace tc {
 
+// The three model blocks the journals viewer reads and changes.
+struct JournalBlocks {
+    QByteArray block0;  // statistics and the initial mileage
+    QByteArray block6;  // prices, trip and refuelling journals
+    QByteArray block12; // supported parameters and fault records
+};
+
 // Trip and refuelling journals: 21 records of 20 bytes in block 6; record 0 is the latest.
 enum class Journal { Trip, Tank };
 constexpr int kJournalRecords = 21;
