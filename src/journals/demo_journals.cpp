@@ -47,11 +47,13 @@ void FillJournals(QByteArray& b6) {
         const uint32_t seconds = 600 + rnd.next(4800);
         const uint32_t kmh = 25 + rnd.next(60);
         const uint32_t metres = seconds * kmh * 10 / 36;
-        const uint32_t per100 = 650 + rnd.next(350); // ml per 100 km, in tenths of a litre ×10
+        const uint32_t per100 = 650 + rnd.next(350); // litres per 100 km, in hundredths
         const uint32_t fuel = uint32_t(uint64_t(metres) * per100 / 10000);
         const bool gas = i % 3 == 1;
-        PutJournalRecord(b6, Journal::Trip, i, 7 * 60 + int(rnd.next(14 * 60)), 18 - i / 2, 5, seconds,
-                         metres, gas ? fuel / 8 : fuel, gas ? fuel * 7 / 8 * 5 / 4 : 0);
+        // Two trips a day: the evening one is the newer.
+        const int minutes = i % 2 == 0 ? 15 * 60 + int(rnd.next(5 * 60)) : 7 * 60 + int(rnd.next(6 * 60));
+        PutJournalRecord(b6, Journal::Trip, i, minutes, 18 - i / 2, 5, seconds, metres, gas ? fuel / 8 : fuel,
+                         gas ? fuel * 7 / 8 * 5 / 4 : 0);
     }
     // Six stretches between refuellings.
     for (int i = 0; i < 6; ++i) {
@@ -68,11 +70,12 @@ void FillStatistics(QByteArray& b0) {
         int group;
         uint32_t seconds, metres, petrol, gas;
     };
+    // General = jams + traffic = petrol only + gas only.
     const Counters counters[] = {
-        {0, 4523400, 98765432, 8234567, 1234567}, {1, 2710, 31850, 2840, 0},
+        {0, 5518551, 98620000, 7250000, 1452000}, {1, 2710, 31850, 2840, 0},
         {2, 183400, 4021300, 352100, 48000},      {3, 912300, 9054000, 1203400, 150300},
-        {4, 1802400, 71504000, 5402300, 890100},  {5, 25230, 412600, 33100, 0},
-        {6, 3521000, 80020000, 7032000, 0},       {7, 995000, 18600000, 0, 1452000},
+        {4, 4606251, 89566000, 6046600, 1301700}, {5, 25230, 412600, 33100, 0},
+        {6, 4480000, 80020000, 7032000, 0},       {7, 1038551, 18600000, 218000, 1452000},
     };
     for (const Counters& c : counters) {
         const StatGroup& g = StatGroups()[c.group];

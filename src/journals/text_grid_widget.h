@@ -15,4 +15,7 @@ QTableWidget* NewGridTable(QWidget* parent);
 // 2 pixels from the right edge and 2 below the top of the cell.
 void ShowTextGrid(QTableWidget* table, const TextGrid& grid, int rightFrom = -1);
 
+// The top-left heading, drawn on the table's corner button.
+QString GridCornerText(const QTableWidget* table);
+
 } // namespace tc

@@ -1,6 +1,5 @@
 #include "journals/view_journals_dlg.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -10,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/app_settings.h"
 #include "app/message_boxes_ui.h"
 #include "common/errors.h"
 #include "common/language.h"
@@ -39,9 +39,10 @@ QString DefaultSaveFileName(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setNameFilter(kTextFiles.text());
-    dialog.setDirectory(QCoreApplication::applicationDirPath());
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                    : QString();
+    dialog.setDirectory(DefaultFilesFolder());
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
 }
 
 QWidget* JournalPage(QTableWidget*& grid, QPushButton*& save, QPushButton*& reset) {
@@ -81,7 +82,8 @@ TMK_ViewJournalsDlg::TMK_ViewJournalsDlg(const JournalBlocks& blocks, const Faul
         sgStat[g]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sgStat[g]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         sgStat[g]->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        sgStat[g]->setFixedHeight(6 * sgStat[g]->verticalHeader()->defaultSectionSize() + 2 * sgStat[g]->frameWidth());
+        sgStat[g]->setFixedHeight(6 * sgStat[g]->verticalHeader()->defaultSectionSize() +
+                                  2 * sgStat[g]->frameWidth());
         sgStat[g]->viewport()->installEventFilter(this);
         aver->addWidget(Label[g], 2 * (g / 2), g % 2);
         aver->addWidget(sgStat[g], 2 * (g / 2) + 1, g % 2);
@@ -104,7 +106,8 @@ TMK_ViewJournalsDlg::TMK_ViewJournalsDlg(const JournalBlocks& blocks, const Faul
     err->addLayout(errLeft, 2);
     err->addWidget(sgStopCadr, 3);
 
-    for (QWidget* page : {tsTrip, tsTank, tsAver, tsErr}) pcMain->addTab(page, QString());
+    for (QWidget* page : {tsTrip, tsTank, tsAver, tsErr})
+        pcMain->addTab(page, QString());
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     CancelBtn = new QPushButton(this);
@@ -134,7 +137,7 @@ TMK_ViewJournalsDlg::TMK_ViewJournalsDlg(const JournalBlocks& blocks, const Faul
             [this](int row, int, int, int) { FillStopCadr(row + 1); });
 
     FormShow();
-    resize(960, 600);
+    resize(1120, 640);
 }
 
 void TMK_ViewJournalsDlg::FormShow() {
@@ -143,16 +146,21 @@ void TMK_ViewJournalsDlg::FormShow() {
     FillJournal(Journal::Trip);
     FillJournal(Journal::Tank);
     FillFaults();
-    for (int g = 0; g < kStatGroups; ++g) FillStatistics(g);
+    for (int g = 0; g < kStatGroups; ++g)
+        FillStatistics(g);
 }
 
 void TMK_ViewJournalsDlg::SetTexts() {
     setWindowTitle(kCaption.text());
-    for (int i = 0; i < 4; ++i) pcMain->setTabText(i, kPages[i].text());
-    for (QPushButton* b : {bTripReset, bTankReset, bErrrJReset}) b->setText(kClear.text());
-    for (QPushButton* b : {bTrip, bTank}) b->setText(kSave.text());
+    for (int i = 0; i < 4; ++i)
+        pcMain->setTabText(i, kPages[i].text());
+    for (QPushButton* b : {bTripReset, bTankReset, bErrrJReset})
+        b->setText(kClear.text());
+    for (QPushButton* b : {bTrip, bTank})
+        b->setText(kSave.text());
     CancelBtn->setText(kCancel.text());
-    for (int g = 0; g < kStatGroups; ++g) Label[g]->setText(StatGroups()[g].caption.text());
+    for (int g = 0; g < kStatGroups; ++g)
+        Label[g]->setText(StatGroups()[g].caption.text());
     Label[kStatGroups]->setText(kResetHint.text());
 }
 

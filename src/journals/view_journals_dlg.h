@@ -21,8 +21,9 @@ namespace tc {
 // so Cancel and Esc leave the model as it was.
 class TMK_ViewJournalsDlg : public QDialog {
     Q_OBJECT
-public:
-    TMK_ViewJournalsDlg(const JournalBlocks& blocks, const FaultCodeContext& faultCodes, QWidget* parent = nullptr);
+  public:
+    TMK_ViewJournalsDlg(const JournalBlocks& blocks, const FaultCodeContext& faultCodes,
+                        QWidget* parent = nullptr);
 
     const JournalBlocks& blocks() const { return m_blocks; }
 
@@ -33,13 +34,13 @@ public:
     QWidget *tsTrip, *tsTank, *tsAver, *tsErr;
     QTableWidget *sgTrip, *sgTank, *sgErrors, *sgStopCadr;
     std::array<QTableWidget*, kStatGroups> sgStat; // sgAllSum ... sgGasOnlySum
-    std::array<QLabel*, kStatGroups + 1> Label;     // Label1 ... Label9
+    std::array<QLabel*, kStatGroups + 1> Label;    // Label1 ... Label9
     QPushButton *bTrip, *bTripReset, *bTank, *bTankReset, *bErrrJReset, *OKBtn, *CancelBtn;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FormShow();
     void SetTexts();
     void FillJournal(Journal journal);

@@ -24,15 +24,15 @@ const char* const kDividerItems[3] = {"1 : 1", "1 : 10", "1 : 100"};
 
 // The paint box: shows the dialog's off-screen picture at (0, 0).
 class PaintBox : public QWidget {
-public:
+  public:
     PaintBox(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image) {
         setFixedSize(kOscScreenSize);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_image); }
 
-private:
+  private:
     const QImage& m_image;
 };
 
@@ -93,8 +93,10 @@ TMK_ViewOscDlg::TMK_ViewOscDlg(const OscTrace& trace, QWidget* parent) : QDialog
 void TMK_ViewOscDlg::FormShow() {
     for (int v = 0; v < kOscVoltScales; ++v)
         voltButtons->button(v)->setText(OscVoltLabel(m_trace.range, v));
-    for (int t = 0; t < kOscTimeScales; ++t) timeButtons->button(t)->setText(QString::fromLatin1(kTimeItems[t]));
-    for (int d = 0; d < 3; ++d) dividerButtons->button(d)->setText(QString::fromLatin1(kDividerItems[d]));
+    for (int t = 0; t < kOscTimeScales; ++t)
+        timeButtons->button(t)->setText(QString::fromLatin1(kTimeItems[t]));
+    for (int d = 0; d < 3; ++d)
+        dividerButtons->button(d)->setText(QString::fromLatin1(kDividerItems[d]));
 
     m_view.timeScale = m_view.recordedTimeScale = m_trace.timeScale;
     m_view.voltScale = m_trace.voltScale;

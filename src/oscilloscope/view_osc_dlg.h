@@ -16,7 +16,7 @@ namespace tc {
 // appears. Scale changes stay in the dialog.
 class TMK_ViewOscDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TMK_ViewOscDlg(const OscTrace& trace, QWidget* parent = nullptr);
 
     const QImage& screen() const { return m_screen; } // what PB shows
@@ -27,7 +27,7 @@ public:
     QButtonGroup *voltButtons, *timeButtons, *dividerButtons;
     QScrollBar* sbSclollOffset;
 
-private:
+  private:
     void FormShow();
     void Paint();
 
