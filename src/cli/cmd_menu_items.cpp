@@ -1,23 +1,20 @@
 // tripconf-cli menu-items: the device menu functions a model offers, with their codes.
+#include "catalogues/device_caps.h"
 #include "catalogues/menu_items.h"
-#include "cli/cli_command.h"
-#include "cli/device_args.h"
-#include "cli/json_text.h"
+#include "cli/catalogue_args.h"
+#include "cli/json_out.h"
 
 namespace tc::cli {
 
 namespace {
 int Run(const Args& args) {
-    SelectDevice(args);
+    const CatalogueArgs device = ReadCatalogueArgs(args);
+    FillDeviceCaps(device.modelCode, device.variant);
     BuildMenuItemCatalogue();
-    QStringList items;
+    JsonArray items;
     for (const TMKMenuItem& item : MenuItemCatalogue)
-        items.append(JsonObjectText()
-                         .add(QStringLiteral("key"), item.Key)
-                         .add(QStringLiteral("code"), int(item.Code))
-                         .add(QStringLiteral("caption"), item.Caption)
-                         .text());
-    Out(JsonListDocument(QStringLiteral("items"), items));
+        items.add(JsonObject().add("key", item.Key).add("code", int(item.Code)).add("caption", item.Caption));
+    Out(JsonObject().add("items", items).text() + '\n');
     return 0;
 }
 

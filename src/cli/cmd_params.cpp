@@ -1,53 +1,53 @@
 // tripconf-cli params: the measured-parameter registry of a model, as the previews see it.
+#include "catalogues/device_caps.h"
 #include "catalogues/meas_params.h"
-#include "cli/cli_command.h"
-#include "cli/device_args.h"
-#include "cli/json_text.h"
+#include "cli/catalogue_args.h"
+#include "cli/json_out.h"
 
 namespace tc::cli {
 
 namespace {
-QString ParamText(const TMeasParBase& p) {
-    return JsonObjectText()
-        .add(QStringLiteral("class"), p.ClassName)
-        .add(QStringLiteral("id"), int(p.Id))
-        .add(QStringLiteral("name"), p.Name)
-        .add(QStringLiteral("unit"), p.Unit)
-        .add(QStringLiteral("title"), p.Title)
-        .add(QStringLiteral("caption1"), p.Caption1)
-        .add(QStringLiteral("unit1"), p.Unit1)
-        .add(QStringLiteral("caption2"), p.Caption2)
-        .add(QStringLiteral("unit2"), p.Unit2)
-        .add(QStringLiteral("caption3"), p.Caption3)
-        .add(QStringLiteral("arrowCaption"), p.ArrowCaption)
-        .add(QStringLiteral("arrowUnit"), p.ArrowUnit)
-        .add(QStringLiteral("longCaption"), p.LongCaption)
-        .add(QStringLiteral("sample"), p.Sample)
-        .add(QStringLiteral("min"), p.Min)
-        .add(QStringLiteral("max"), p.Max)
-        .add(QStringLiteral("decimals"), p.Decimals)
-        .add(QStringLiteral("width"), p.Width)
-        .add(QStringLiteral("arrowMin"), p.ArrowMin)
-        .add(QStringLiteral("arrowMax"), p.ArrowMax)
-        .add(QStringLiteral("arrowKind"), qint64(p.ArrowKind))
-        .add(QStringLiteral("onGraph"), p.OnGraph)
-        .add(QStringLiteral("hasBar"), p.HasBar)
-        .add(QStringLiteral("hasScaleMark"), p.HasScaleMark)
-        .add(QStringLiteral("sampleText"), p.SampleText)
-        .add(QStringLiteral("minText"), p.MinText)
-        .add(QStringLiteral("maxText"), p.MaxText)
-        .text();
+JsonObject ParamJson(const TMeasParBase& p) {
+    return JsonObject()
+        .add("class", p.ClassName)
+        .add("id", int(p.Id))
+        .add("name", p.Name)
+        .add("unit", p.Unit)
+        .add("title", p.Title)
+        .add("caption1", p.Caption1)
+        .add("unit1", p.Unit1)
+        .add("caption2", p.Caption2)
+        .add("unit2", p.Unit2)
+        .add("caption3", p.Caption3)
+        .add("arrowCaption", p.ArrowCaption)
+        .add("arrowUnit", p.ArrowUnit)
+        .add("longCaption", p.LongCaption)
+        .add("sample", int(p.Sample))
+        .add("min", int(p.Min))
+        .add("max", int(p.Max))
+        .add("decimals", int(p.Decimals))
+        .add("width", int(p.Width))
+        .add("arrowMin", int(p.ArrowMin))
+        .add("arrowMax", int(p.ArrowMax))
+        .add("arrowKind", (long long)p.ArrowKind)
+        .add("onGraph", p.OnGraph)
+        .add("hasBar", p.HasBar)
+        .add("hasScaleMark", p.HasScaleMark)
+        .add("sampleText", p.SampleText)
+        .add("minText", p.MinText)
+        .add("maxText", p.MaxText);
 }
 
 int Run(const Args& args) {
-    SelectDevice(args);
+    const CatalogueArgs device = ReadCatalogueArgs(args);
+    FillDeviceCaps(device.modelCode, device.variant);
     const TMeasParList params = CreateMeasuredParameters();
-    QStringList items;
+    JsonArray list;
     for (const auto& p : params) {
         p->PrepareData(); // the numbers and range texts as a preview shows them
-        items.append(ParamText(*p));
+        list.add(ParamJson(*p));
     }
-    Out(JsonListDocument(QStringLiteral("params"), items));
+    Out(JsonObject().add("params", list).text() + '\n');
     return 0;
 }
 
