@@ -3,6 +3,7 @@
 
 #include "catalogues/device_caps.h"
 #include "cli/cli_command.h"
+#include "cli/json_out.h"
 #include "common/bytes.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
@@ -11,23 +12,10 @@ namespace tc::cli {
 
 namespace {
 
-QString JsonString(const QString& s) {
-    QString out = QStringLiteral("\"");
-    for (QChar c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\' + QString(c);
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-        else
-            out += c;
-    }
-    return out + '"';
-}
-
 template <typename T> QString JsonOrNull(const std::optional<T>& v) {
     if (!v) return QStringLiteral("null");
     if constexpr (std::is_same_v<T, QString>)
-        return JsonString(*v);
+        return JsonQuote(*v);
     else
         return QString::number(*v);
 }
