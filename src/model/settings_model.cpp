@@ -21,7 +21,7 @@ constexpr int kProtocolIndexOffset = 4;
 constexpr int kColourBlock = 9;
 constexpr int kSchemeOffsets[2] = {248, 304};
 
-// The part of [pos, pos + count) that lies inside an image of the given size, as offsets into the block.
+// Of the bytes j = 0 .. count - 1 that belong at image positions pos + j, those inside the image.
 struct Span {
     qsizetype first = 0;
     qsizetype end = 0;
@@ -31,11 +31,6 @@ Span Inside(qsizetype pos, qsizetype count, qsizetype imageSize) {
     Span s{std::max<qsizetype>(0, -pos), std::min(count, imageSize - pos)};
     if (s.end < s.first) s.end = s.first;
     return s;
-}
-
-// Model bytes a descriptor covers: never more than the device block's data, never more than the model block.
-qsizetype CoveredBytes(const TBlockDescriptor& d, const QByteArray& block) {
-    return std::min(d.DataLength(), block.size());
 }
 
 void CheckModelBlock(int k) {
@@ -60,28 +55,24 @@ TImageHeader TImageHeader::FromImage(const QByteArray& image) {
 }
 
 TMK::TMK() {
-    // 1. Empty image, zero header, defaults for the capability flags as they stand.
+    // The order matters: the schemes see the capability flags as they stand before the first catalogue
+    // build, and the quick menus need the menu catalogue built for model code 1.
     for (int k = 0; k < BlockSlots; ++k)
         Blocks[k] = QByteArray(BlockSizes[k], '\0');
     for (QByteArray& rec : OscRecords)
         rec = QByteArray(OscRecordSize, '\0');
     SetDefaultColourSchemes();
     PreviewScheme = 0;
-    // 2., 3. Measured parameters; the canvas is a member.
     BuildMeasuredParameters();
-    // 4. Block 9 with the default colour schemes.
     initial::WriteValues(Blocks, OscRecords, initial::TPart::Block9);
     for (int s = 0; s < 2; ++s)
         Blocks[kColourBlock].replace(kSchemeOffsets[s], ColourSchemeSize, DefaultSchemes[s]);
-    // 5. Catalogues for model code 1, protocol 0, variant 0.
     ModelCode = InitialModelCode;
     le::setU16(Blocks[kProtocolIndexBlock], kProtocolIndexOffset, 0);
     CurrentProt = nullptr;
     BuildProtCatalogue(ModelCode, 0, 0);
     BuildMenuItemCatalogue();
-    // 6. Quick menus from the catalogue just built.
     initial::WriteQuickMenus(Blocks[kColourBlock]);
-    // 7. Everything else.
     initial::WriteValues(Blocks, OscRecords, initial::TPart::Rest);
 }
 
@@ -90,25 +81,25 @@ void TMK::ReadHeader() {
 }
 
 void TMK::LoadBlock(int k) {
-    CheckModelBlock(k);
-    ReadHeader();
-    const TBlockDescriptor& d = Header.Blocks[k];
-    QByteArray& block = Blocks[k];
-    const Span s = Inside(d.Position(), CoveredBytes(d, block), Image.size());
-    if (s.end > s.first)
-        std::memcpy(block.data() + s.first, Image.constData() + d.Position() + s.first,
-                    size_t(s.end - s.first));
+    TransferBlock(k, false);
 }
 
 void TMK::StoreBlock(int k) {
+    TransferBlock(k, true);
+}
+
+void TMK::TransferBlock(int k, bool intoImage) {
     CheckModelBlock(k);
     ReadHeader();
     const TBlockDescriptor& d = Header.Blocks[k];
-    const QByteArray& block = Blocks[k];
-    const Span s = Inside(d.Position(), CoveredBytes(d, block), Image.size());
-    if (s.end > s.first)
-        std::memcpy(Image.data() + d.Position() + s.first, block.constData() + s.first,
-                    size_t(s.end - s.first));
+    const qsizetype pos = d.Position();
+    QByteArray& block = Blocks[k];
+    const Span s = Inside(pos, std::min(d.DataLength(), block.size()), Image.size());
+    if (s.end == s.first) return;
+    if (intoImage)
+        std::memcpy(Image.data() + pos + s.first, block.constData() + s.first, size_t(s.end - s.first));
+    else
+        std::memcpy(block.data() + s.first, Image.constData() + pos + s.first, size_t(s.end - s.first));
 }
 
 void TMK::LoadSettingsBlocks() {

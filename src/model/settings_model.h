@@ -122,6 +122,8 @@ class TMK {
 
   private:
     IModelDialogs& Dialogs() const;
+    // The bytes both directions copy: at most min(Length - 4, model size), only those inside the image.
+    void TransferBlock(int k, bool intoImage);
 
     IModelDialogs* m_dialogs = nullptr;
 };
