@@ -6,7 +6,7 @@
 namespace tc {
 
 class TPreviewCanvas {
-  public:
+public:
     static constexpr int Width = 320;
     static constexpr int Height = 240;
     TPreviewCanvas() : Image(Width, Height, QImage::Format_RGB888) { Image.fill(Qt::black); }
