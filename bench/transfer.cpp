@@ -22,7 +22,7 @@ constexpr int PageRequestBytes = 8; // length, address, word, command, page numb
 constexpr int PageReplyBytes = 38;  // length, address, word, command, 32 bytes, checksum
 
 class TQuietProgress : public ITransferProgress {
-public:
+  public:
     void SetText(const QString&) override {}
     void SetBarVisible(bool) override {}
     void SetPosition(int) override {}
@@ -34,7 +34,8 @@ public:
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 struct TRun {
@@ -93,15 +94,16 @@ int main(int argc, char** argv) {
     for (const TDevice& d : devices) {
         const TRun r = Measure(d.address, true, repeats);
         const double limit = r.pages * (PageRequestBytes + PageReplyBytes) * BitsPerByte / Baud;
-        std::printf("  %-14s %6d %10.3f %12.3f %8.3f\n", d.name, r.pages, r.seconds, limit, r.seconds / limit);
+        std::printf("  %-14s %6d %10.3f %12.3f %8.3f\n", d.name, r.pages, r.seconds, limit,
+                    r.seconds / limit);
     }
     std::printf("Reading without pacing (best of %d):\n", repeats);
     std::printf("  %-14s %6s %10s %16s %16s\n", "device", "pages", "time, s", "ms per exchange",
                 "CPU ms/exchange");
     for (const TDevice& d : devices) {
         const TRun r = Measure(d.address, false, repeats);
-        std::printf("  %-14s %6d %10.3f %16.4f %16.4f\n", d.name, r.pages, r.seconds, 1000 * r.seconds / r.pages,
-                    1000 * r.cpuSeconds / r.pages);
+        std::printf("  %-14s %6d %10.3f %16.4f %16.4f\n", d.name, r.pages, r.seconds,
+                    1000 * r.seconds / r.pages, 1000 * r.cpuSeconds / r.pages);
     }
     return 0;
 }

@@ -28,7 +28,8 @@ void DrawScreen(QPainter& p, const QRectF& r) {
     f.setPixelSize(int(u * 1.3));
     p.setFont(f);
     p.setPen(Dim);
-    p.drawText(r.adjusted(u * 0.6, u * 0.4, -u * 0.6, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("14:25"));
+    p.drawText(r.adjusted(u * 0.6, u * 0.4, -u * 0.6, 0), Qt::AlignLeft | Qt::AlignTop,
+               QStringLiteral("14:25"));
     p.drawText(r.adjusted(u * 0.6, u * 0.4, -u * 0.6, 0), Qt::AlignRight | Qt::AlignTop,
                QStringLiteral("+18\u00B0"));
 

@@ -4,12 +4,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QScreen>
-#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/app_settings.h"
@@ -25,7 +26,7 @@
 #include "link/device_protocol.h"
 #include "link/device_search.h"
 #include "link/link_texts.h"
-#include "link/port_dialog.h"
+#include "link/port_select_dlg.h"
 #include "model/settings_file_dlg.h"
 #include "model/settings_model.h"
 
@@ -64,16 +65,20 @@ QGroupBox* NewStep(QWidget* parent, const char* name, std::initializer_list<QWid
 }
 
 void SetCaption(QWidget* w, const QString& text) {
-    if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
 }
 
 } // namespace
 
 TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_env(std::move(env)) {
     setObjectName(QStringLiteral("MainForm"));
     m_instance = std::make_unique<TSingleInstance>();
@@ -83,15 +88,22 @@ TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
     // The design text until the first show applies the current language.
     lWarning->setText(main_text::WarningDesign().text());
     UpdateButtons();
+    // First placed in the centre of the screen; the stored placement may move it at the first show.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 TMainForm::~TMainForm() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-bool TMainForm::OwnsInstanceLock() const { return m_instance->IsFirst(); }
+bool TMainForm::OwnsInstanceLock() const {
+    return m_instance->IsFirst();
+}
 
-TMainForm* TMainForm::Instance() { return g_instance; }
+TMainForm* TMainForm::Instance() {
+    return g_instance;
+}
 
 void TMainForm::BuildControls() {
     lWarning = NewLabel(this, "lWarning");
@@ -112,8 +124,8 @@ void TMainForm::BuildControls() {
     bSaveParams = NewButton(this, "bSaveParams");
     bSetParams = NewButton(this, "bSetParams");
 
-    QGroupBox* step1 = NewStep(this, "gbStep1",
-                               {NewLabel(this, "lStep1"), bGetParams, NewLabel(this, "lStep1Alt"), bLoadParams});
+    QGroupBox* step1 = NewStep(
+        this, "gbStep1", {NewLabel(this, "lStep1"), bGetParams, NewLabel(this, "lStep1Alt"), bLoadParams});
     QGroupBox* step2 = NewStep(this, "gbStep2", {NewLabel(this, "lStep2"), bEditParams});
     QGroupBox* step2a = NewStep(this, "gbStep2a", {NewLabel(this, "lStep2a"), bViewJournals});
     QGroupBox* step2b = NewStep(this, "gbStep2b", {NewLabel(this, "lStep2b"), bViewOsc});
@@ -139,7 +151,8 @@ void TMainForm::BuildControls() {
 
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
-    for (QGroupBox* g : {step2a, step2b, step3, step4}) right->addWidget(g);
+    for (QGroupBox* g : {step2a, step2b, step3, step4})
+        right->addWidget(g);
     right->addStretch(1);
 
     auto* grid = new QGridLayout(this);
@@ -155,7 +168,8 @@ void TMainForm::BuildControls() {
     grid->setColumnMinimumWidth(1, ColumnWidth);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(1, 1);
-    for (QGroupBox* g : {step1, step2, step2a, step2b, step3, step4}) g->setFixedWidth(ColumnWidth);
+    for (QGroupBox* g : {step1, step2, step2a, step2b, step3, step4})
+        g->setFixedWidth(ColumnWidth);
 
     connect(cbAuto, &QCheckBox::clicked, this, [this] { cbAutoClick(); });
     connect(bRS232, &QPushButton::clicked, this, [this] { bRS232Click(); });
@@ -212,7 +226,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // While a device procedure runs, nothing may start another one, load a file or open a dialog:
 // the link's waits keep the window's events flowing.
 class TBusyScope {
-public:
+  public:
     explicit TBusyScope(TMainForm& form) : m_form(form) {
         m_form.m_busy = true;
         m_form.UpdateButtons();
@@ -222,7 +236,7 @@ public:
         m_form.UpdateButtons();
     }
 
-private:
+  private:
     TMainForm& m_form;
 };
 
@@ -270,7 +284,8 @@ void TMainForm::FormShow() {
 }
 
 std::unique_ptr<TAppSettings> TMainForm::OpenSettings() const {
-    return std::make_unique<TAppSettings>(m_env.settingsPath.isEmpty() ? AppSettingsPath() : m_env.settingsPath);
+    return std::make_unique<TAppSettings>(m_env.settingsPath.isEmpty() ? AppSettingsPath()
+                                                                       : m_env.settingsPath);
 }
 
 bool TMainForm::FormCloseQuery() {
@@ -318,7 +333,9 @@ void TMainForm::bRS232Click() {
     m_link->SetActive(false);
 }
 
-void TMainForm::bGetParamsClick() { ReadSettingsFromDevice(); }
+void TMainForm::bGetParamsClick() {
+    ReadSettingsFromDevice();
+}
 
 void TMainForm::bLoadParamsClick() {
     OfferToSaveChanges();
@@ -338,13 +355,21 @@ void TMainForm::bEditParamsClick() {
     if (m_model->EditSettings()) m_modified = true;
 }
 
-void TMainForm::bViewJournalsClick() { m_model->ViewJournals(); }
+void TMainForm::bViewJournalsClick() {
+    m_model->ViewJournals();
+}
 
-void TMainForm::bViewOscClick() { m_model->ViewOscilloscope(); }
+void TMainForm::bViewOscClick() {
+    m_model->ViewOscilloscope();
+}
 
-void TMainForm::bSaveParamsClick() { SaveSettingsFile(); }
+void TMainForm::bSaveParamsClick() {
+    SaveSettingsFile();
+}
 
-void TMainForm::bSetParamsClick() { WriteSettingsToDevice(); }
+void TMainForm::bSetParamsClick() {
+    WriteSettingsToDevice();
+}
 
 void TMainForm::cbEnglishVersionClick() {
     SetEnglish(cbEnglishVersion->isChecked());
@@ -371,7 +396,8 @@ void TMainForm::ReadSettingsFromDevice() {
         TProgressDlg progress(this);
         progress.show();
         try {
-            if (ReadDeviceSettings(*m_link, *m_model, progress, QDeadlineTimer::Forever)) SetImageButtons(true);
+            if (ReadDeviceSettings(*m_link, *m_model, progress, QDeadlineTimer::Forever))
+                SetImageButtons(true);
         } catch (const std::exception& e) {
             failure = ErrorText(e);
         }
@@ -391,8 +417,9 @@ void TMainForm::WriteSettingsToDevice() {
         TPortSession session(*m_link);
         TProgressDlg progress(this);
         progress.show();
-        result = WriteDeviceSettings(*m_link, *m_model, progress,
-                                     m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
+        result =
+            WriteDeviceSettings(*m_link, *m_model, progress,
+                                m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
     }
     switch (result.kind) {
     case TWriteResult::ModelMismatch:

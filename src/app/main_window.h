@@ -22,14 +22,14 @@ class IModelDialogs;
 
 // What the window is started with; the defaults are the real program's.
 struct TMainFormEnv {
-    QString settingsPath;                       // empty: AppSettingsPath()
-    std::shared_ptr<TPortDiscovery> discovery;  // empty: the system's serial ports
-    QString backupFolder;                       // empty: the user's data folder
+    QString settingsPath;                      // empty: AppSettingsPath()
+    std::shared_ptr<TPortDiscovery> discovery; // empty: the system's serial ports
+    QString backupFolder;                      // empty: the user's data folder
 };
 
 class TMainForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(TMainFormEnv env = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -53,11 +53,11 @@ public:
     static constexpr int ClientWidth = 810;
     static constexpr int ClientHeight = 417;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildControls();
     void ApplyLanguage();
     void UpdateButtons();

@@ -4,11 +4,14 @@ namespace tc::main_text {
 
 const QList<TCaption>& Captions() {
     static const QList<TCaption> captions = {
-        {"", {"Просмотр и настройка параметров МК (Версия 04.10.24)",
-              "Viewing and configuring trip computer parameters (Version 04.10.24)"}},
+        {"",
+         {"Просмотр и настройка параметров МК (Версия 04.10.24)",
+          "Viewing and configuring trip computer parameters (Version 04.10.24)"}},
         {"lWarning",
-         {"Внимание! Для правильной работы программы НЕОБХОДИМО предварительно загрузить в МК последнюю версию ПО.",
-          "Attention! For the program to work correctly, you MUST first download the latest version of the software "
+         {"Внимание! Для правильной работы программы НЕОБХОДИМО предварительно загрузить в МК последнюю "
+          "версию ПО.",
+          "Attention! For the program to work correctly, you MUST first download the latest version of the "
+          "software "
           "to the device."}},
         {"cbAuto", {"Искать МК автоматически", "Search for the device automatically"}},
         {"bRS232", {"Выбрать СОМ-порт вручную", "Select the COM port manually"}},
@@ -25,10 +28,13 @@ const QList<TCaption>& Captions() {
         {"lStep2", {"Произведите изменения настроек.", "Make changes to the settings."}},
         {"bEditParams", {"Редактировать настройки", "Edit settings"}},
         {"gbStep2a", {"Шаг 2a", "Step 2a"}},
-        {"lStep2a", {"Просмотрите журналы поездок, заправок и ошибок", "View the logs of trips, gas stations and faults"}},
+        {"lStep2a",
+         {"Просмотрите журналы поездок, заправок и ошибок",
+          "View the logs of trips, gas stations and faults"}},
         {"bViewJournals", {"Просмотреть журналы", "View logs"}},
         {"gbStep2b", {"Шаг 2b", "Step 2b"}},
-        {"lStep2b", {"Просмотрите записанные данные осциллографа", "View the recorded data of the oscilloscope"}},
+        {"lStep2b",
+         {"Просмотрите записанные данные осциллографа", "View the recorded data of the oscilloscope"}},
         {"bViewOsc", {"Просмотреть данные осциллографа", "View the oscilloscope data"}},
         {"gbStep3", {"Шаг 3", "Step 3"}},
         {"lStep3",
@@ -43,8 +49,10 @@ const QList<TCaption>& Captions() {
 }
 
 BiText WarningDesign() {
-    return {"Внимание! Для правильной работы программы \r\nНЕОБХОДИМО \r\nпредварительно загрузить в МК последнюю версию ПО.",
-            "Attention! For the program to work correctly, you MUST first download the latest version of the software "
+    return {"Внимание! Для правильной работы программы \r\nНЕОБХОДИМО \r\nпредварительно загрузить в МК "
+            "последнюю версию ПО.",
+            "Attention! For the program to work correctly, you MUST first download the latest version of the "
+            "software "
             "to the device."};
 }
 

@@ -35,6 +35,8 @@ void TModelDialogsUi::RunOscilloscope(TMK& model) {
     dlg.exec();
 }
 
-void TModelDialogsUi::ShowError(const QString& text) { tc::ShowError(text); }
+void TModelDialogsUi::ShowError(const QString& text) {
+    tc::ShowError(text);
+}
 
 } // namespace tc

@@ -8,14 +8,14 @@ class QWidget;
 namespace tc {
 
 class TModelDialogsUi : public IModelDialogs {
-public:
+  public:
     explicit TModelDialogsUi(QWidget* parent) : m_parent(parent) {}
     bool RunEditor(TMK& model) override;
     bool RunJournals(TMK& model) override;
     void RunOscilloscope(TMK& model) override;
     void ShowError(const QString& text) override;
 
-private:
+  private:
     QWidget* m_parent;
 };
 

@@ -11,7 +11,8 @@
 namespace tc {
 
 TProgressDlg::TProgressDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Progress..."));
     setModal(false);
@@ -33,25 +34,36 @@ TProgressDlg::TProgressDlg(QWidget* parent)
     v->addWidget(lText);
     v->addWidget(pbProgress);
     v->addWidget(bCancel, 0, Qt::AlignHCenter);
-    setFixedSize(340, 120);
+    v->addStretch(1);
+    setFixedSize(340, 104);
 
     connect(bCancel, &QPushButton::clicked, this, [this] { bCancelClick(); });
 }
 
-void TProgressDlg::SetText(const QString& text) { lText->setText(text); }
+void TProgressDlg::SetText(const QString& text) {
+    lText->setText(text);
+}
 
-void TProgressDlg::SetBarVisible(bool visible) { pbProgress->setVisible(visible); }
+void TProgressDlg::SetBarVisible(bool visible) {
+    pbProgress->setVisible(visible);
+}
 
-void TProgressDlg::SetPosition(int percent) { pbProgress->setValue(std::clamp(percent, 0, 100)); }
+void TProgressDlg::SetPosition(int percent) {
+    pbProgress->setValue(std::clamp(percent, 0, 100));
+}
 
 void TProgressDlg::SetCancelVisible(bool visible) {
     bCancel->setVisible(visible);
     if (!visible) m_cancelled = false;
 }
 
-void TProgressDlg::ProcessEvents() { QApplication::processEvents(); }
+void TProgressDlg::ProcessEvents() {
+    QApplication::processEvents();
+}
 
-void TProgressDlg::bCancelClick() { m_cancelled = true; }
+void TProgressDlg::bCancelClick() {
+    m_cancelled = true;
+}
 
 void TProgressDlg::reject() {
     if (!bCancel->isHidden()) bCancelClick();

@@ -15,7 +15,7 @@ namespace tc {
 // flag starts cleared, and hiding the button clears it again (cancelling ends with connecting).
 class TProgressDlg : public QDialog, public ITransferProgress {
     Q_OBJECT
-public:
+  public:
     explicit TProgressDlg(QWidget* parent);
 
     void SetText(const QString& text) override;
@@ -29,11 +29,11 @@ public:
     QProgressBar* pbProgress;
     QPushButton* bCancel;
 
-protected:
+  protected:
     void reject() override; // Esc and the close button act as Cancel, never close the window
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void bCancelClick();
 
     bool m_cancelled = false;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -9,6 +10,7 @@
 #include "common/errors.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
+#include "link/memory_layout.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 
@@ -27,21 +29,38 @@ int RoundHalfEven(long long num, long long den) {
     return int(q);
 }
 
+// The link hands replies over without a pause when they come quickly; the window still has to
+// repaint its bar now and then.
+class TEventPump {
+  public:
+    explicit TEventPump(ITransferProgress& progress) : m_progress(progress) { m_clock.start(); }
+    void Tick() {
+        if (m_clock.elapsed() < IntervalMs) return;
+        m_progress.ProcessEvents();
+        m_clock.restart();
+    }
+
+  private:
+    static constexpr int IntervalMs = 20;
+    ITransferProgress& m_progress;
+    QElapsedTimer m_clock;
+};
+
 // While it lives, a wait of the link ends as soon as the user asks to cancel.
 class TCancelScope {
-public:
+  public:
     TCancelScope(TKS_RS& link, ITransferProgress& progress) : m_link(link) {
         link.SetCancelCheck([&progress] { return progress.CancelRequested(); });
     }
     ~TCancelScope() { m_link.SetCancelCheck({}); }
 
-private:
+  private:
     TKS_RS& m_link;
 };
 
 // Puts the model's image and header back unless the write went ahead.
 class TModelRestore {
-public:
+  public:
     explicit TModelRestore(TMK& model) : m_model(model), m_image(model.Image), m_header(model.Header) {}
     ~TModelRestore() {
         if (m_restore) {
@@ -51,7 +70,7 @@ public:
     }
     void Keep() { m_restore = false; }
 
-private:
+  private:
     TMK& m_model;
     QByteArray m_image;
     TImageHeader m_header;
@@ -79,8 +98,9 @@ void CheckDescriptors(const QByteArray& image) {
     for (uint32_t r = 0; r < header.BlockCount; ++r) {
         const TBlockDescriptor& d = header.Blocks[r];
         if (d.Length >= 4 && d.DataInside(image.size())) continue;
-        throw Error(DamagedHeader(QStringLiteral("блок %1: адрес %2, длина %3").arg(r).arg(d.Address).arg(d.Length),
-                                  QStringLiteral("block %1: address %2, length %3").arg(r).arg(d.Address).arg(d.Length)));
+        throw Error(DamagedHeader(
+            QStringLiteral("блок %1: адрес %2, длина %3").arg(r).arg(d.Address).arg(d.Length),
+            QStringLiteral("block %1: address %2, length %3").arg(r).arg(d.Address).arg(d.Length)));
     }
 }
 
@@ -95,7 +115,8 @@ QString ModelNameOf(uint16_t modelCode, uint32_t hardwareVariant) {
 }
 
 // Keeps what the device held before the write, so the user can always go back.
-QString WriteBackup(const QString& folder, uint16_t modelCode, uint32_t variant, const QByteArray& deviceImage) {
+QString WriteBackup(const QString& folder, uint16_t modelCode, uint32_t variant,
+                    const QByteArray& deviceImage) {
     try {
         if (!QDir().mkpath(folder))
             throw Error(BiText("не могу создать папку %1", "can not create the folder %1")
@@ -104,14 +125,16 @@ QString WriteBackup(const QString& folder, uint16_t modelCode, uint32_t variant,
         const QString base = BackupFileName(QDateTime::currentDateTime(), ModelNameOf(modelCode, variant));
         QString path = QDir(folder).filePath(base);
         for (int n = 2; QFileInfo::exists(path); ++n)
-            path = QDir(folder).filePath(QFileInfo(base).completeBaseName() + QStringLiteral(" (%1).ordvp").arg(n));
+            path = QDir(folder).filePath(QFileInfo(base).completeBaseName() +
+                                         QStringLiteral(" (%1).ordvp").arg(n));
         WriteFileAtomically(path, EncodeSettingsFile(modelCode, deviceImage));
         return path;
     } catch (const std::exception& e) {
-        throw Error(BiText("Не могу сохранить резервную копию настроек МК: %1\nВ МК ничего не записано.",
-                           "Can not save a backup of the device settings: %1\nNothing was written to the device.")
-                        .text()
-                        .arg(ErrorText(e)));
+        throw Error(
+            BiText("Не могу сохранить резервную копию настроек МК: %1\nВ МК ничего не записано.",
+                   "Can not save a backup of the device settings: %1\nNothing was written to the device.")
+                .text()
+                .arg(ErrorText(e)));
     }
 }
 
@@ -127,7 +150,8 @@ void SendBlock(TKS_RS& link, uint8_t address, uint16_t start, const QByteArray& 
         link.BeginCommand(address, CmdWriteChunk);
         link.PutWord(uint16_t(chunk));
         link.PutWord(uint16_t(count));
-        for (int i = 0; i < count; ++i) link.PutByte(uint8_t(data[offset + i]));
+        for (int i = 0; i < count; ++i)
+            link.PutByte(uint8_t(data[offset + i]));
         link.Transact();
     }
     link.BeginCommand(address, CmdFinishBlockWrite);
@@ -150,7 +174,8 @@ TPortSession::~TPortSession() {
 
 QString transfer_text::WrittenWithBackup(const QString& backupFile) {
     return Written.text() + '\n' +
-           BiText("Прежние настройки МК сохранены в файле %1", "The previous device settings are saved in the file %1")
+           BiText("Прежние настройки МК сохранены в файле %1",
+                  "The previous device settings are saved in the file %1")
                .text()
                .arg(QDir::toNativeSeparators(backupFile));
 }
@@ -190,6 +215,7 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
 
     const int pagesPerHalf = int(device.MemorySize / 64);
     const int progressBase = int(device.MemorySize / 32) - 2;
+    TEventPump pump(progress);
     QByteArray image;
     image.reserve(qsizetype(device.MemorySize) - 2 * PageSize);
     for (int half = 0; half < 2; ++half) {
@@ -198,8 +224,10 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
             link.BeginCommand(device.DeviceAddress, CmdReadPage);
             link.PutWord(uint16_t(page));
             link.Transact();
-            for (int i = 0; i < PageSize; ++i) image.append(char(link.GetByte()));
+            for (int i = 0; i < PageSize; ++i)
+                image.append(char(link.GetByte()));
             progress.SetPosition(RoundHalfEven(100LL * page, progressBase));
+            pump.Tick();
         }
     }
     return image;
@@ -222,15 +250,16 @@ QString TWriteResult::Message() const {
     case VariantMismatch:
         return transfer_text::VariantMismatch.text();
     case Written:
-        return backupFile.isEmpty() ? transfer_text::Written.text() : transfer_text::WrittenWithBackup(backupFile);
+        return backupFile.isEmpty() ? transfer_text::Written.text()
+                                    : transfer_text::WrittenWithBackup(backupFile);
     case Cancelled:
         break;
     }
     return {};
 }
 
-TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress, const QString& backupFolder,
-                                 QDeadlineTimer giveUp) {
+TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
+                                 const QString& backupFolder, QDeadlineTimer giveUp) {
     // The variant the settings were made for.
     const uint32_t settingsVariant = model.Header.HardwareVariant;
     const std::optional<TConnection> device = ConnectToDevice(link, progress, giveUp);
@@ -243,7 +272,8 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     model.StoreSettingsBlocks();
     if (model.Header.HardwareVariant != settingsVariant) return {TWriteResult::VariantMismatch, {}};
     CheckDescriptors(model.Image);
-    const QString backup = WriteBackup(backupFolder, device->ModelCode, model.Header.HardwareVariant, deviceImage);
+    const QString backup =
+        WriteBackup(backupFolder, device->ModelCode, model.Header.HardwareVariant, deviceImage);
     restore.Keep();
 
     progress.SetText(transfer_text::Writing.text());
@@ -252,10 +282,12 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     progress.ProcessEvents();
     const TImageHeader header = TImageHeader::FromImage(model.Image);
     const int count = int(header.BlockCount);
+    TEventPump pump(progress);
     for (int r = 1; r <= count; ++r) {
         const TBlockDescriptor& d = header.Blocks[r - 1];
         SendBlock(link, device->DeviceAddress, d.Address, model.Image.mid(d.Position(), d.DataLength()));
         progress.SetPosition(RoundHalfEven(100LL * r, count));
+        pump.Tick();
         // Stopping between blocks never leaves a block begun and unfinished.
         if (progress.CancelRequested()) throw TLinkCancelled();
     }
@@ -270,7 +302,8 @@ QString DefaultBackupFolder() {
 
 QString BackupFileName(const QDateTime& when, const QString& modelName) {
     QString safe;
-    for (QChar c : modelName) safe += (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '.') ? c : '_';
+    for (QChar c : modelName)
+        safe += (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '.') ? c : '_';
     safe = safe.trimmed();
     if (safe.isEmpty()) safe = QStringLiteral("device");
     return when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + ' ' + safe + QStringLiteral(".ordvp");

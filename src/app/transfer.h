@@ -17,7 +17,7 @@ class TMK;
 
 // What a device procedure shows while it runs; the progress window or the command line.
 class ITransferProgress {
-public:
+  public:
     virtual ~ITransferProgress() = default;
     virtual void SetText(const QString& text) = 0;
     virtual void SetBarVisible(bool visible) = 0;
@@ -37,13 +37,13 @@ struct TConnection {
 
 // Opens the link's current port at 115200 baud for one procedure and closes it in every case.
 class TPortSession {
-public:
+  public:
     explicit TPortSession(TKS_RS& link);
     ~TPortSession();
     TPortSession(const TPortSession&) = delete;
     TPortSession& operator=(const TPortSession&) = delete;
 
-private:
+  private:
     TKS_RS& m_link;
 };
 
@@ -85,7 +85,8 @@ struct TWriteResult {
 // image, lays the model's blocks over it and sends every block its header lists. Before anything is
 // sent, the header is checked and the device's image is kept as a settings file in backupFolder.
 // Refusals and failures before sending leave the model as it was.
-TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress, const QString& backupFolder,
+TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
+                                 const QString& backupFolder,
                                  QDeadlineTimer giveUp = QDeadlineTimer::Forever);
 
 // Where the backups go by default: the user's data folder.

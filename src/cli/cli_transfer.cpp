@@ -15,7 +15,9 @@ namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+extern "C" void OnInterrupt(int) {
+    g_interrupted = 1;
+}
 
 } // namespace
 
@@ -59,15 +61,21 @@ void TCliProgress::SetPosition(int percent) {
     m_shown = percent;
 }
 
-bool TCliProgress::CancelRequested() { return g_interrupted != 0; }
+bool TCliProgress::CancelRequested() {
+    return g_interrupted != 0;
+}
 
-void TCliProgress::ProcessEvents() { QCoreApplication::processEvents(); }
+void TCliProgress::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
 
 TTransferOptions ParseTransferOptions(const Args& args) {
     TTransferOptions o;
     o.port = args.value(QStringLiteral("port"));
-    if (args.has(QStringLiteral("lang"))) SetEnglish(args.value(QStringLiteral("lang")) == QLatin1String("en"));
-    const long long seconds = Args::Number(args.value(QStringLiteral("timeout"), QStringLiteral("10")), "--timeout");
+    if (args.has(QStringLiteral("lang")))
+        SetEnglish(args.value(QStringLiteral("lang")) == QLatin1String("en"));
+    const long long seconds =
+        Args::Number(args.value(QStringLiteral("timeout"), QStringLiteral("10")), "--timeout");
     if (seconds <= 0) throw UsageError{QStringLiteral("--timeout must be a positive number of seconds")};
     o.giveUp = QDeadlineTimer(std::chrono::seconds(seconds));
     return o;

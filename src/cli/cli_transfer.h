@@ -16,7 +16,7 @@ namespace tc::cli {
 
 // Progress lines on standard error; Ctrl-C (and SIGTERM) request a cancel.
 class TCliProgress : public ITransferProgress {
-public:
+  public:
     TCliProgress();
     ~TCliProgress() override;
     void SetText(const QString& text) override;
@@ -26,7 +26,7 @@ public:
     bool CancelRequested() override;
     void ProcessEvents() override;
 
-private:
+  private:
     void EndLine();
 
     bool m_tty = false;
@@ -38,7 +38,7 @@ private:
 
 // The options both commands take.
 struct TTransferOptions {
-    QString port;         // a device path, or "auto" for the automatic search
+    QString port;          // a device path, or "auto" for the automatic search
     QDeadlineTimer giveUp; // connecting gives up with the no-link message then
 };
 TTransferOptions ParseTransferOptions(const Args& args);

@@ -40,7 +40,8 @@ int Run(const Args& args) {
 }
 
 const bool registered = Register(
-    {"write", "write --port PATH|auto FILE.ordvp [--timeout SECONDS] [--backup-dir DIR] [--lang en|ru]", Run});
+    {"write", "write --port PATH|auto FILE.ordvp [--timeout SECONDS] [--backup-dir DIR] [--lang en|ru]",
+     Run});
 
 } // namespace
 

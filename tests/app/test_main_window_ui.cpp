@@ -14,6 +14,7 @@
 #include "app/main_window_texts.h"
 #include "app/message_boxes_ui.h"
 #include "app/progress_dlg.h"
+#include "app/transfer.h"
 #include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
@@ -34,10 +35,10 @@ const char* const ImageButtons[] = {"bEditParams", "bViewJournals", "bViewOsc", 
 
 // File dialogs answered by the test.
 class TFakeFileDlg : public TSettingsFileDlg {
-public:
+  public:
     QString saveName, openName;
 
-protected:
+  protected:
     QString ChooseSaveName() override { return saveName; }
     QString ChooseOpenName() override { return openName; }
     bool AskYesNo(const QString& text) override { return tc::AskYesNo(text); }
@@ -46,7 +47,7 @@ protected:
 
 // The editor and viewers, answered by the test.
 class TFakeModelDialogs : public IModelDialogs {
-public:
+  public:
     bool confirm = true;
     int editorRuns = 0;
     bool RunEditor(TMK&) override {
@@ -112,7 +113,8 @@ class TestMainWindow : public QObject {
     }
     // Settings that point the window at the emulator by hand.
     void WriteIniForSim(const TSimProcess& sim, const QByteArray& extra = {}) {
-        WriteIni("[Common]\nAuto=0\n" + extra + "\n[RS232]\nPort=1\nExtraPorts=" + sim.Path().toUtf8() + "\n");
+        WriteIni("[Common]\nAuto=0\n" + extra + "\n[RS232]\nPort=1\nExtraPorts=" + sim.Path().toUtf8() +
+                 "\n");
     }
     QString SaveFile(const char* name, uint16_t code, const QByteArray& image) {
         const QString path = m_dir.filePath(QLatin1String(name));
@@ -132,7 +134,7 @@ class TestMainWindow : public QObject {
         return out;
     }
 
-private slots:
+  private slots:
     void init() {
         ++m_case;
         m_shown.clear();
@@ -192,7 +194,8 @@ private slots:
     }
 
     void settingsReadAtStartAndWrittenAtTheEnd() {
-        WriteIni("[Common]\nAuto=0\nEnglishVersion=5\n[MainWindow]\nState=0\nLeft=-20\nTop=33\nWidth=5\nHeight=6\n");
+        WriteIni("[Common]\nAuto=0\nEnglishVersion=5\n[MainWindow]\nState=0\nLeft=-20\nTop=33\nWidth="
+                 "5\nHeight=6\n");
         Open();
         QVERIFY(!Child<QCheckBox>("cbAuto")->isChecked());
         QVERIFY(Button("bRS232")->isEnabled());
@@ -203,11 +206,15 @@ private slots:
         Child<QCheckBox>("cbAuto")->click();
         QVERIFY(!Button("bRS232")->isEnabled());
         Child<QCheckBox>("cbEnglishVersion")->click();
+        const QRect frame = m_form->frameGeometry();
         QVERIFY(m_form->close());
         const QByteArray ini = ReadIni();
-        for (const char* line : {"[Common]\nAuto=1\nEnglishVersion=0\n", "Width=810\n", "Height=417\n", "State=0\n",
-                                 "Left=0\n", "Top=33\n", "[RS232]\n", "Port="})
-            QVERIFY2(ini.contains(line), ini.constData());
+        // Position and size are the outer ones, as the window manager places them.
+        for (const QString& line :
+             {QString("[Common]\nAuto=1\nEnglishVersion=0\n"), QString("Width=%1\n").arg(frame.width()),
+              QString("Height=%1\n").arg(frame.height()), QString("State=0\n"), QString("Left=0\n"),
+              QString("Top=33\n"), QString("[RS232]\nPort=")})
+            QVERIFY2(ini.contains(line.toUtf8()), ini.constData());
     }
 
     void buttonStateTable() {
@@ -395,6 +402,33 @@ private slots:
         QVERIFY(m_form->Model()->Image.isEmpty());
     }
 
+    void progressWindowInBothLanguages() {
+        Open();
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            TProgressDlg progress(m_form.get());
+            progress.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&progress));
+            const QString lang = english ? "en" : "ru";
+            progress.SetCancelVisible(true);
+            progress.SetText(transfer_text::Connecting.text());
+            QCOMPARE(progress.bCancel->text(), english ? QString("Cancel") : QString("Отмена"));
+            Shot(&progress, "progress-connecting-" + lang);
+            // Esc or the close button only cancel; the window stays until the procedure ends.
+            QTest::keyClick(&progress, Qt::Key_Escape);
+            QVERIFY(progress.CancelRequested());
+            QVERIFY(progress.isVisible());
+            progress.SetCancelVisible(false);
+            QVERIFY(!progress.CancelRequested());
+            progress.SetText(transfer_text::Writing.text());
+            progress.SetBarVisible(true);
+            progress.SetPosition(101);
+            QCOMPARE(progress.pbProgress->value(), 100);
+            progress.SetPosition(64);
+            Shot(&progress, "progress-writing-" + lang);
+        }
+    }
+
     void writeRefusedForAnotherModel() {
         TBlockPlan plan;
         plan.dataLengths = ModelDataLengths();
@@ -412,7 +446,7 @@ private slots:
         QCOMPARE(OfCommand(SimRequests(sim.Errors()), CmdReadPage).size(), 0);
     }
 
-private:
+  private:
     QString SaveRaw(const char* name, const QByteArray& bytes) {
         const QString path = m_dir.filePath(QLatin1String(name));
         QFile f(path);

@@ -36,11 +36,12 @@ class TestSingleInstance : public QObject {
     QTemporaryDir m_dir;
     QString m_program, m_ini;
 
-private slots:
+  private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         // A name of its own, so its lock meets no other copy on this machine.
-        m_program = m_dir.filePath(QStringLiteral("tripconf-guard-%1").arg(QCoreApplication::applicationPid()));
+        m_program =
+            m_dir.filePath(QStringLiteral("tripconf-guard-%1").arg(QCoreApplication::applicationPid()));
         QVERIFY(QFile::copy(QStringLiteral(TRIPCONF_APP_PATH), m_program));
         m_ini = m_program + QStringLiteral(".ini");
     }

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 
 #include "app/transfer.h"
+#include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "link/device_protocol.h"
@@ -40,13 +42,15 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 QList<int> ExpectedPages(int memorySize) {
     QList<int> pages;
     for (int half = 0; half < 2; ++half)
-        for (int p = 1; p < memorySize / 64; ++p) pages.append(half * memorySize / 64 + p);
+        for (int p = 1; p < memorySize / 64; ++p)
+            pages.append(half * memorySize / 64 + p);
     return pages;
 }
 
 QList<int> PagesRead(const QList<TSimRequest>& requests) {
     QList<int> pages;
-    for (const TSimRequest& r : OfCommand(requests, CmdReadPage)) pages.append(r.word(0));
+    for (const TSimRequest& r : OfCommand(requests, CmdReadPage))
+        pages.append(r.word(0));
     return pages;
 }
 
@@ -67,7 +71,7 @@ class TestTransfer : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
 
-private slots:
+  private slots:
     void init() { SetEnglish(false); }
 
     void readsEachAddress_data() {
@@ -78,7 +82,8 @@ private slots:
         QTest::newRow("0xFD") << "0xFD" << 8192 << QStringList{};
         QTest::newRow("0xFE") << "0xFE" << 32768 << QStringList{};
         QTest::newRow("busy twice") << "0xFC" << 8192 << QStringList{"--busy-first", "2"};
-        QTest::newRow("busy three times, found next round") << "0xFD" << 8192 << QStringList{"--busy-first", "3"};
+        QTest::newRow("busy three times, found next round")
+            << "0xFD" << 8192 << QStringList{"--busy-first", "3"};
         QTest::newRow("bad checksums") << "0xFC" << 8192 << QStringList{"--bad-checksum-every", "9"};
         QTest::newRow("dropped requests") << "0xFC" << 8192 << QStringList{"--drop-every", "25"};
         QTest::newRow("cut replies") << "0xFC" << 8192 << QStringList{"--cut-every", "17"};
@@ -112,7 +117,13 @@ private slots:
         if (faults.isEmpty()) {
             const QList<TSimRequest> requests = SimRequests(sim.Errors());
             QCOMPARE(PagesRead(requests), ExpectedPages(memorySize));
-            QCOMPARE(OfCommand(requests, CmdIdentify).size(), 1);
+            // 0xFC first, then 0xFD, then 0xFE; each silent address gets its three attempts.
+            QByteArray tried;
+            for (const TSimRequest& r : OfCommand(requests, CmdIdentify))
+                tried.append(char(r.address));
+            const int before = address == "0xFC" ? 0 : address == "0xFD" ? 3 : 6;
+            QCOMPARE(tried, QByteArray::fromHex("fcfcfcfdfdfdfe").left(before) +
+                                QByteArray(1, char(address.toUInt(nullptr, 16))));
         }
         QCOMPARE(progress.texts,
                  (QStringList{transfer_text::Connecting.text(), transfer_text::Reading.text()}));
@@ -131,7 +142,7 @@ private slots:
         plan.dataLengths = ModelDataLengths();
         plan.dataLengths[1] = 70; // longer than the model block: chunks 32, 32, 6
         plan.dataLengths[2] = 20; // shorter than the model block
-        plan.dataLengths[11] = 0; // only begin and finish
+        plan.dataLengths[8] = 0;  // only begin and finish
         plan.hardwareVariant = 2;
         // The settings come from one state of the device, the device has moved on since.
         const QByteArray before = MakeMemory(8192, plan, 1);
@@ -141,9 +152,9 @@ private slots:
         model.ModelCode = 77;
         model.Image = ImageFromMemory(before);
         model.LoadSettingsBlocks();
-        model.Blocks[0][3] = char(0xA5);       // an edit
-        model.Blocks[12].fill(char(0x5C));     // journals changed
-        model.Blocks[13].fill(char(0xEE));     // never written by this path
+        model.Blocks[0][3] = char(0xA5);   // an edit
+        model.Blocks[12].fill(char(0x5C)); // journals changed
+        model.Blocks[13].fill(char(0xEE)); // never written by this path
 
         TSimProcess sim;
         QVERIFY(sim.Start({"--address", "0xFC", "--model", "77", "--memory",
@@ -164,9 +175,11 @@ private slots:
         // Blocks 11 and 13 and every descriptor's 4 device bytes are as the device had them.
         const QList<int> addresses = BlockAddresses(plan);
         for (int k = 0; k < 14; ++k)
-            QCOMPARE(after.mid(addresses[k] + plan.dataLengths[k], 4), device.mid(addresses[k] + plan.dataLengths[k], 4));
+            QCOMPARE(after.mid(addresses[k] + plan.dataLengths[k], 4),
+                     device.mid(addresses[k] + plan.dataLengths[k], 4));
         QCOMPARE(after.mid(addresses[13], 16), device.mid(addresses[13], 16));
-        QCOMPARE(after.mid(addresses[11] - 4, 108), device.mid(addresses[11] - 4, 108));
+        QCOMPARE(after.mid(addresses[11], 100), device.mid(addresses[11], 100));
+        QVERIFY(before.mid(addresses[11], 100) != device.mid(addresses[11], 100));
         // The model now holds what was written.
         QCOMPARE(model.Image, ImageFromMemory(expected));
 
@@ -175,7 +188,8 @@ private slots:
         QCOMPARE(PagesRead(requests), ExpectedPages(8192));
         QList<TSimRequest> writes;
         for (const TSimRequest& r : requests)
-            if (r.command == CmdBeginBlockWrite || r.command == CmdWriteChunk || r.command == CmdFinishBlockWrite)
+            if (r.command == CmdBeginBlockWrite || r.command == CmdWriteChunk ||
+                r.command == CmdFinishBlockWrite)
                 writes.append(r);
         int i = 0;
         for (int k = 0; k < 14; ++k) {
@@ -193,7 +207,7 @@ private slots:
             }
             QCOMPARE(std::accumulate(chunks.begin(), chunks.end(), 0), length);
             if (k == 1) QCOMPARE(chunks, (QList<int>{32, 32, 6}));
-            if (k == 11) QVERIFY(chunks.isEmpty());
+            if (k == 8) QVERIFY(chunks.isEmpty());
             QCOMPARE(writes[i].command, uint8_t(CmdFinishBlockWrite));
             QCOMPARE(writes[i].word(0), uint16_t(addresses[k]));
             QCOMPARE(writes[i].word(1), uint16_t(length));
@@ -238,8 +252,8 @@ private slots:
         const QByteArray device = MakeMemory(8192, plan, 2);
 
         TSimProcess sim;
-        QVERIFY(sim.Start({"--address", "0xFD", "--model", "77", "--memory", WriteFile(m_dir, "refuse.bin", device),
-                           "--verbose"}));
+        QVERIFY(sim.Start({"--address", "0xFD", "--model", "77", "--memory",
+                           WriteFile(m_dir, "refuse.bin", device), "--verbose"}));
         auto link = LinkTo(sim);
         TRecordingProgress progress;
         const QString backups = m_dir.filePath("refused-backups");
@@ -264,8 +278,8 @@ private slots:
     }
 
     void damagedHeaderOrBackupStopsTheWrite_data() {
-        QTest::addColumn<int>("block");      // -1: none
-        QTest::addColumn<int>("rawLength");  // Length field of that block
+        QTest::addColumn<int>("block");     // -1: none
+        QTest::addColumn<int>("rawLength"); // Length field of that block
         QTest::addColumn<uint>("blockCount");
         QTest::addColumn<bool>("backupFails");
         QTest::addColumn<QString>("message");
@@ -294,8 +308,8 @@ private slots:
         auto link = LinkTo(sim);
         TRecordingProgress progress;
         // A plain file where the backup folder should be.
-        const QString backups =
-            backupFails ? WriteFile(m_dir, "not-a-folder", "x") + "/backups" : m_dir.filePath("damaged-backups");
+        const QString backups = backupFails ? WriteFile(m_dir, "not-a-folder", "x") + "/backups"
+                                            : m_dir.filePath("damaged-backups");
         QString error;
         try {
             TPortSession session(*link);

@@ -8,14 +8,18 @@
 
 namespace tc::test {
 
-void TRecordingProgress::ProcessEvents() { QCoreApplication::processEvents(); }
+void TRecordingProgress::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
 
 void TRecordingProgress::CancelAfter(int ms) {
     m_clock.start();
     cancelWhen = [this, ms] { return m_clock.elapsed() >= ms; };
 }
 
-uint16_t TSimRequest::word(int i) const { return le::u16(params, 2 * i); }
+uint16_t TSimRequest::word(int i) const {
+    return le::u16(params, 2 * i);
+}
 
 QList<TSimRequest> SimRequests(const QString& log) {
     static const QRegularExpression line(QStringLiteral("<- ([0-9a-f ]+):"));
@@ -51,7 +55,8 @@ QList<int> BlockAddresses(const TBlockPlan& plan) {
 
 QByteArray MakeMemory(uint32_t size, const TBlockPlan& plan, uint8_t seed) {
     QByteArray memory(qsizetype(size), 0);
-    for (qsizetype i = 0; i < memory.size(); ++i) memory[i] = char(uint8_t(i * 13 + i / 241 + seed * 29 + 5));
+    for (qsizetype i = 0; i < memory.size(); ++i)
+        memory[i] = char(uint8_t(i * 13 + i / 241 + seed * 29 + 5));
     // The image starts at memory offset 32; its header describes the blocks.
     const qsizetype header = 32;
     const QList<int> addresses = BlockAddresses(plan);
@@ -68,7 +73,8 @@ QByteArray MakeMemory(uint32_t size, const TBlockPlan& plan, uint8_t seed) {
 
 QList<int> ModelDataLengths() {
     QList<int> lengths;
-    for (int k = 0; k < TMK::BlockSlots; ++k) lengths.append(k == 11 ? 100 : TMK::BlockSizes[k]);
+    for (int k = 0; k < TMK::BlockSlots; ++k)
+        lengths.append(k == 11 ? 100 : TMK::BlockSizes[k]);
     return lengths;
 }
 

@@ -15,7 +15,7 @@ namespace tc::test {
 
 // Remembers what a procedure showed; cancels when asked to.
 class TRecordingProgress : public ITransferProgress {
-public:
+  public:
     void SetText(const QString& text) override { texts.append(text); }
     void SetBarVisible(bool visible) override { barVisible = visible; }
     void SetPosition(int percent) override { positions.append(percent); }
@@ -36,7 +36,7 @@ public:
     bool cancelWasShown = false;
     std::function<bool()> cancelWhen;
 
-private:
+  private:
     QElapsedTimer m_clock;
 };
 
