@@ -3,7 +3,10 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tc {
@@ -16,5 +19,15 @@ bool AskYesNo(const QString& text); // true for Yes
 
 // Shows the text of an error that escaped an event handler; the program keeps running.
 void HandleEscapedError(const std::exception& e);
+
+enum class MessageKind { Error, Information, Confirm };
+
+// The box as it will be shown, not yet run (for screenshots).
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent);
+
+// While a hook is set, every box calls it instead of showing itself; its result is the answer of
+// AskYesNo. Lets tests answer and record the boxes. Returns the previous hook.
+using MessageHook = std::function<bool(MessageKind kind, const QString& text)>;
+MessageHook SetMessageHook(MessageHook hook);
 
 } // namespace tc

@@ -41,6 +41,10 @@ struct TDeviceCaps {
     QStringList SetNames() const;
     // Sets a flag or switch by name; false when the name is unknown.
     bool Set(const QString& name, bool value);
+
+    using FlagPtr = bool TDeviceCaps::*;
+    // The member behind a flag or switch name, nullptr when the name is unknown.
+    static FlagPtr Flag(QStringView name);
 };
 
 // The one capability set of the program. Only FillDeviceCaps (phase one of BuildProtCatalogue) writes it.

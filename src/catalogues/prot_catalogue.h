@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace tc {
@@ -56,11 +57,23 @@ private:
     std::vector<std::unique_ptr<TProtBase>> m_items;
 };
 
+// The twelve feature flags of an entry, in declaration order; exactly one of flag and number is set.
+struct TProtFlagField {
+    const char* name;
+    bool TProtBase::*flag;
+    int32_t TProtBase::*number;
+};
+std::span<const TProtFlagField> ProtFlagFields();
+
 extern TProtList ProtCatalogue;
 extern TProtBase* CurrentProt; // none until the first build
 
 // Fills DeviceCaps for (modelCode, variant), rebuilds ProtCatalogue in its fixed order and selects
 // CurrentProt := ProtCatalogue.Items(protIndex), which throws for an index past the end.
 void BuildProtCatalogue(uint16_t modelCode, uint8_t protIndex, uint8_t hardwareVariant);
+
+// The second phase alone: rebuilds ProtCatalogue from the current DeviceCaps and language and leaves
+// CurrentProt none. For callers that list the catalogue without selecting an entry.
+void BuildProtList();
 
 } // namespace tc

@@ -1,0 +1,60 @@
+// The application settings file: sections, keys and value forms the program has always used.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+namespace tc {
+
+// Where a window stood; State is 0 normal, 1 minimised, 2 maximised.
+struct TWindowPlacement {
+    int State = 0;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// One open settings file. Integers are decimal, booleans 1/0 (any non-zero reads as true);
+// every write reaches the file at once.
+class TAppSettings {
+  public:
+    // Creates the file (one line holding a space) when it does not exist yet.
+    explicit TAppSettings(const QString& fileName);
+    ~TAppSettings();
+
+    const QString& FileName() const { return m_fileName; }
+
+    bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+    void WriteBool(const QString& section, const QString& key, bool value);
+    int ReadInteger(const QString& section, const QString& key, int fallback) const;
+    void WriteInteger(const QString& section, const QString& key, int value);
+    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+    void WriteString(const QString& section, const QString& key, const QString& value);
+
+    // current: the window as it stands. A maximised state keeps position and size; a negative
+    // Left/Top becomes 0; size is read back only for resizable windows (negative becomes 100).
+    TWindowPlacement ReadWindowPlacement(const QString& section, const TWindowPlacement& current,
+                                         bool resizable) const;
+    void WriteWindowPlacement(const QString& section, const TWindowPlacement& placement);
+
+  private:
+    void Put(const QString& section, const QString& key, const QString& value);
+
+    QString m_fileName;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+// The program's settings file: beside the program when its folder is writable (a portable
+// install), otherwise in the user's configuration folder; named after the program file.
+QString AppSettingsPath();
+// The same rule for a given program file and configuration folder.
+QString AppSettingsPathFor(const QString& programFile, const QString& configFolder);
+std::unique_ptr<TAppSettings> OpenAppSettings();
+
+// Where file dialogs start: the program's folder when portable, else the user's documents.
+QString DefaultFilesFolder();
+
+} // namespace tc

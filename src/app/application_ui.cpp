@@ -1,0 +1,20 @@
+#include "app/application_ui.h"
+
+#include "app/message_boxes_ui.h"
+
+namespace tc {
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        HandleEscapedError(e);
+    } catch (...) {
+        ShowError(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
+
+} // namespace tc

@@ -1,0 +1,282 @@
+#include "catalogues/prot_catalogue.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include "catalogues/device_caps.h"
+#include "catalogues/prot_table.h"
+#include "common/errors.h"
+#include "common/language.h"
+
+namespace tc {
+
+TProtList ProtCatalogue;
+TProtBase* CurrentProt = nullptr;
+
+namespace {
+
+constexpr qsizetype kMaxIds = 101;
+constexpr int kSlotCount = 8;
+constexpr int kWideSlot = 4; // the gearbox-oil choice needs the long list
+
+const TProtFlagField kFlagFields[] = {
+    {"HasCoolantTemp", &TProtBase::HasCoolantTemp, nullptr},
+    {"HasFaults", &TProtBase::HasFaults, nullptr},
+    {"HasGearboxOilTemp", &TProtBase::HasGearboxOilTemp, nullptr},
+    {"HasEngineOilTemp", &TProtBase::HasEngineOilTemp, nullptr},
+    {"HasFanControl", &TProtBase::HasFanControl, nullptr},
+    {"HasLightsType", &TProtBase::HasLightsType, nullptr},
+    {"HasBatteryMethod", &TProtBase::HasBatteryMethod, nullptr},
+    {"IsHybrid", &TProtBase::IsHybrid, nullptr},
+    {"EcuFuelLevelSources", nullptr, &TProtBase::EcuFuelLevelSources},
+    {"HasExtraCooling", &TProtBase::HasExtraCooling, nullptr},
+    {"HasTrim", &TProtBase::HasTrim, nullptr},
+    {"HasAirTempSource", &TProtBase::HasAirTempSource, nullptr},
+};
+
+int SlotCapacity(int slot) {
+    return slot == kWideSlot ? 61 : 21;
+}
+
+// The form of an option text for the language in force; texts without a Russian form are kept.
+QString OptionText(const QString& en) {
+    static const QHash<QString, QString> russian = [] {
+        QHash<QString, QString> map;
+        for (const TSharedText& t : SharedOptionTexts())
+            map.insert(QString::fromUtf8(t.en), QString::fromUtf8(t.ru));
+        return map;
+    }();
+    if (IsEnglish()) return en;
+    return russian.value(en, en);
+}
+
+bool HasRussianForm(const QString& en) {
+    for (const TSharedText& t : SharedOptionTexts())
+        if (en == QLatin1String(t.en)) return true;
+    return false;
+}
+
+[[noreturn]] void TableFault(const TProtRow& row, const QString& what) {
+    throw Error(QStringLiteral("Protocol table row %1 (%2): %3")
+                    .arg(row.order)
+                    .arg(QString::fromUtf8(row.nameEn), what));
+}
+
+struct TFlagSetting {
+    const TProtFlagField* field;
+    int32_t value;
+};
+
+// A row with its texts resolved once: a misspelt name fails the first build for any device.
+struct TCompiledRow {
+    const TProtRow* row;
+    std::vector<std::pair<TDeviceCaps::FlagPtr, bool>> when;
+    QList<uint8_t> params;
+    QList<uint8_t> systems;
+    std::vector<TFlagSetting> sharedFlags;
+    std::vector<TFlagSetting> flags;
+};
+
+QList<uint8_t> ParseIds(const TProtRow& row, const char* text) {
+    QList<uint8_t> ids;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (const QString& part : QString::fromLatin1(text).split(blanks, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        int id = part.toInt(&ok);
+        if (!ok || id < 1 || id > 255) TableFault(row, QStringLiteral("bad id \"%1\"").arg(part));
+        ids.append(uint8_t(id));
+    }
+    return ids;
+}
+
+std::vector<std::pair<TDeviceCaps::FlagPtr, bool>> ParseCondition(const TProtRow& row) {
+    std::vector<std::pair<TDeviceCaps::FlagPtr, bool>> terms;
+    if (row.group == TProtGroup::Can) terms.emplace_back(&TDeviceCaps::HasCan, true);
+    if (row.group == TProtGroup::J1850) terms.emplace_back(&TDeviceCaps::HasJ1850, true);
+    for (QString term : QString::fromLatin1(row.when).split(QStringLiteral(" and "), Qt::SkipEmptyParts)) {
+        term = term.trimmed();
+        bool wanted = true;
+        if (term.startsWith(QLatin1String("not "))) {
+            wanted = false;
+            term = term.mid(4).trimmed();
+        }
+        TDeviceCaps::FlagPtr flag = TDeviceCaps::Flag(term);
+        if (!flag) TableFault(row, QStringLiteral("unknown capability \"%1\"").arg(term));
+        terms.emplace_back(flag, wanted);
+    }
+    return terms;
+}
+
+std::vector<TFlagSetting> ParseFlags(const TProtRow& row, const char* text) {
+    std::vector<TFlagSetting> settings;
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    for (QString part : QString::fromLatin1(text).split(separators, Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        QString name = part;
+        int32_t value = 1;
+        if (part.endsWith(QLatin1String(" false"))) {
+            name = part.chopped(6).trimmed();
+            value = 0;
+        } else if (part.contains('=')) {
+            bool ok = false;
+            name = part.section('=', 0, 0).trimmed();
+            value = part.section('=', 1).trimmed().toInt(&ok);
+            if (!ok) TableFault(row, QStringLiteral("bad value in \"%1\"").arg(part));
+        }
+        const TProtFlagField* field = nullptr;
+        for (const TProtFlagField& f : kFlagFields)
+            if (name == QLatin1String(f.name)) field = &f;
+        if (!field || (field->flag && value > 1))
+            TableFault(row, QStringLiteral("unknown flag setting \"%1\"").arg(part));
+        settings.push_back({field, value});
+    }
+    return settings;
+}
+
+void CheckOptions(const TProtRow& row, const std::vector<TOptionDef>& options) {
+    for (const TOptionDef& o : options) {
+        if (o.slot < 0 || o.slot >= kSlotCount) TableFault(row, QStringLiteral("bad slot %1").arg(o.slot));
+        if (o.items.size() > SlotCapacity(o.slot)) TableFault(row, QStringLiteral("too many items"));
+        if (!HasRussianForm(QString::fromUtf8(o.caption)))
+            TableFault(
+                row, QStringLiteral("caption \"%1\" has no Russian form").arg(QString::fromUtf8(o.caption)));
+    }
+}
+
+std::vector<TCompiledRow> Compile(const std::vector<TProtRow>& rows) {
+    std::vector<TCompiledRow> out;
+    for (const TProtRow& row : rows) {
+        TCompiledRow c{&row, ParseCondition(row), ParseIds(row, row.params), ParseIds(row, row.systems), {},
+                       {}};
+        if (row.shared) {
+            CheckOptions(row, row.shared->options);
+            c.sharedFlags = ParseFlags(row, row.shared->flags);
+        }
+        CheckOptions(row, row.options);
+        c.flags = ParseFlags(row, row.flags);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+const std::vector<TCompiledRow>& CompiledRows() {
+    static const std::vector<TCompiledRow> rows = [] {
+        std::vector<TCompiledRow> all = Compile(ProtRowsCan());
+        for (TCompiledRow& c : Compile(ProtRowsRest()))
+            all.push_back(std::move(c));
+        return all;
+    }();
+    return rows;
+}
+
+bool Holds(const TCompiledRow& c) {
+    for (const auto& [flag, wanted] : c.when)
+        if (DeviceCaps.*flag != wanted) return false;
+    return true;
+}
+
+void ApplyOptions(TProtBase& entry, const std::vector<TOptionDef>& options) {
+    for (const TOptionDef& o : options) {
+        TProtOption& slot = entry.Options[size_t(o.slot)];
+        slot.Caption = OptionText(QString::fromUtf8(o.caption));
+        slot.Count = int32_t(o.items.size());
+        for (qsizetype i = 0; i < o.items.size(); ++i)
+            slot.Items[i] = OptionText(o.items[i]);
+    }
+}
+
+void ApplyFlags(TProtBase& entry, const std::vector<TFlagSetting>& settings) {
+    for (const TFlagSetting& s : settings) {
+        if (s.field->flag)
+            entry.*(s.field->flag) = s.value != 0;
+        else
+            entry.*(s.field->number) = s.value;
+    }
+}
+
+} // namespace
+
+std::span<const TProtFlagField> ProtFlagFields() {
+    return kFlagFields;
+}
+
+TProtBase::TProtBase(const QString& name, uint8_t code, int32_t faultCodeFormat,
+                     const QList<uint8_t>& ownParamIds, const QList<uint8_t>& systemIds)
+    : Name(name), Code(code) {
+    for (uint8_t id = 1; id <= 16; ++id)
+        AddParamId(id);
+    for (uint8_t id : ownParamIds)
+        AddParamId(id);
+    const TDeviceCaps& caps = DeviceCaps;
+    if (caps.HasMarineSet) AddParamId(94);
+    if (caps.HasLowBeamControl && !caps.NoAirTemperature) AddParamId(34);
+    if (caps.HasUniversalInput) AddParamId(40);
+    if (caps.IsBoat) AddParamId(91);
+    if (caps.HasAccelerometer) {
+        AddParamId(55);
+        AddParamId(56);
+    }
+    if (systemIds.size() > kMaxIds)
+        throw Error(QStringLiteral("Too many system ids for protocol %1").arg(name));
+    SystemIds = systemIds;
+    FaultCodeFormat = faultCodeFormat;
+    // Flags keep their construction defaults (coolant and faults on, the rest off).
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        TProtOption& option = Options[size_t(slot)];
+        option.Caption.clear();
+        option.Count = 0;
+        option.Items = QStringList(SlotCapacity(slot), QString());
+        int defaults = slot == 0 ? 9 : slot == kWideSlot ? 13 : 10;
+        int first = 0;
+        if (slot == 0) option.Items[first++] = OptionText(QStringLiteral("Auto"));
+        for (int n = 1; n <= defaults; ++n)
+            option.Items[first++] = QString::number(n);
+    }
+}
+
+void TProtBase::AddParamId(uint8_t id) {
+    if (id == 0) return;
+    if (ParamIds.size() >= kMaxIds)
+        throw Error(QStringLiteral("Too many parameter ids for protocol %1").arg(Name));
+    ParamIds.append(id);
+}
+
+TProtBase* TProtList::Items(int index) const {
+    if (index < 0 || index >= Count())
+        throw RangeError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return m_items[size_t(index)].get();
+}
+
+TProtBase* TProtList::Add(std::unique_ptr<TProtBase> entry) {
+    m_items.push_back(std::move(entry));
+    return m_items.back().get();
+}
+
+void BuildProtList() {
+    const std::vector<TCompiledRow>& rows = CompiledRows();
+    // Never leave the selection pointing into entries about to be freed.
+    CurrentProt = nullptr;
+    ProtCatalogue.Clear();
+    const bool english = IsEnglish();
+    for (const TCompiledRow& c : rows) {
+        if (!Holds(c)) continue;
+        const TProtRow& row = *c.row;
+        QString name = QString::fromUtf8(english || !row.nameRu ? row.nameEn : row.nameRu);
+        auto entry = std::make_unique<TProtBase>(name, row.code, row.faultFormat, c.params, c.systems);
+        if (row.shared) {
+            ApplyOptions(*entry, row.shared->options);
+            ApplyFlags(*entry, c.sharedFlags);
+        }
+        ApplyOptions(*entry, row.options);
+        ApplyFlags(*entry, c.flags);
+        ProtCatalogue.Add(std::move(entry));
+    }
+}
+
+void BuildProtCatalogue(uint16_t modelCode, uint8_t protIndex, uint8_t hardwareVariant) {
+    FillDeviceCaps(modelCode, hardwareVariant);
+    BuildProtList();
+    CurrentProt = ProtCatalogue.Items(protIndex);
+}
+
+} // namespace tc

@@ -1,0 +1,42 @@
+// Small JSON builders that keep keys in the order they are added, for the commands' printed output.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tc::cli {
+
+// A JSON string literal (quotes and escapes included); non-ASCII text stays as UTF-8 characters.
+QString JsonQuote(const QString& text);
+
+class JsonArray;
+
+class JsonObject {
+  public:
+    JsonObject& add(const char* key, const QString& value);
+    JsonObject& add(const char* key, const char* value) { return add(key, QString::fromUtf8(value)); }
+    JsonObject& add(const char* key, long long value);
+    JsonObject& add(const char* key, int value) { return add(key, (long long)value); }
+    JsonObject& add(const char* key, bool value);
+    JsonObject& add(const char* key, const JsonObject& value);
+    JsonObject& add(const char* key, const JsonArray& value);
+    QString text() const; // {"a": 1, "b": "x"}
+
+  private:
+    JsonObject& addRaw(const char* key, const QString& json);
+    QStringList m_members;
+};
+
+class JsonArray {
+  public:
+    JsonArray& add(const QString& value);
+    JsonArray& add(long long value);
+    JsonArray& add(int value) { return add((long long)value); }
+    JsonArray& add(const JsonObject& value);
+    QString text() const; // [1, "x", {...}]
+
+  private:
+    QStringList m_items;
+};
+
+} // namespace tc::cli
