@@ -8,8 +8,10 @@
 
 namespace tc {
 
+struct TDeviceCaps;
+
 class TMeasParBase {
-public:
+  public:
     virtual ~TMeasParBase() = default;
     virtual void PrepareData(); // fills MinText and MaxText
 
@@ -26,6 +28,7 @@ public:
     int32_t Width = 3;
     int32_t Decimals = 0;
     QString Name;
+    QString Unit; // the parameter's own unit; Unit1 and Unit2 start as copies of it
     QString SampleText;
     QString Title;
     QString MinText;
@@ -42,12 +45,25 @@ public:
     bool WideScale = false;
 };
 
+// Fuel consumption per 100 km: its previews use a wider range than the one it is built with.
+class TMomentaryExpenseK : public TMeasParBase {
+  public:
+    void PrepareData() override;
+};
+
 using TMeasParList = std::vector<std::unique_ptr<TMeasParBase>>;
 
 // One object per parameter class in registry order, for the current DeviceCaps and language.
 TMeasParList CreateMeasuredParameters();
+// The same for a given capability set (texts still follow the language flag).
+TMeasParList CreateMeasuredParameters(const TDeviceCaps& caps);
 
 // First object in list order with this id, or nullptr.
 TMeasParBase* FindMeasuredParameter(const TMeasParList& list, uint8_t id);
+// First object of this class ("TTemperAir", ...), or nullptr; for callers that adjust one object.
+TMeasParBase* FindMeasuredParameterByClass(const TMeasParList& list, const QString& className);
+
+// A stored value (units of 10^-decimals) as fixed-point text, right-aligned in at least `width` characters.
+QString FormatStoredValue(int32_t stored, int32_t decimals, int32_t width = 0);
 
 } // namespace tc

@@ -38,22 +38,19 @@ int SlotCapacity(int slot) {
     return slot == kWideSlot ? 61 : 21;
 }
 
-// The form of an option text for the language in force; texts without a Russian form are kept.
-QString OptionText(const QString& en) {
+const QHash<QString, QString>& RussianForms() {
     static const QHash<QString, QString> russian = [] {
         QHash<QString, QString> map;
         for (const TSharedText& t : SharedOptionTexts())
             map.insert(QString::fromUtf8(t.en), QString::fromUtf8(t.ru));
         return map;
     }();
-    if (IsEnglish()) return en;
-    return russian.value(en, en);
+    return russian;
 }
 
-bool HasRussianForm(const QString& en) {
-    for (const TSharedText& t : SharedOptionTexts())
-        if (en == QLatin1String(t.en)) return true;
-    return false;
+// The form of an option text for the language in force; texts without a Russian form are kept.
+QString OptionText(const QString& en) {
+    return IsEnglish() ? en : RussianForms().value(en, en);
 }
 
 [[noreturn]] void TableFault(const TProtRow& row, const QString& what) {
@@ -137,7 +134,7 @@ void CheckOptions(const TProtRow& row, const std::vector<TOptionDef>& options) {
     for (const TOptionDef& o : options) {
         if (o.slot < 0 || o.slot >= kSlotCount) TableFault(row, QStringLiteral("bad slot %1").arg(o.slot));
         if (o.items.size() > SlotCapacity(o.slot)) TableFault(row, QStringLiteral("too many items"));
-        if (!HasRussianForm(QString::fromUtf8(o.caption)))
+        if (!RussianForms().contains(QString::fromUtf8(o.caption)))
             TableFault(
                 row, QStringLiteral("caption \"%1\" has no Russian form").arg(QString::fromUtf8(o.caption)));
     }

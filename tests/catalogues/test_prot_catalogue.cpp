@@ -425,12 +425,13 @@ class TestProtCatalogue : public QObject {
     void names_data() {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("names");
-        QTest::newRow("en") << true
-                            << "Crysler|J1850|Mikas|DAEWOO-1|DAEWOO-2|DAEWOO-3|Mikas 7.6|Микас 11|"
-                               "Mikas 11E3|M12|UAZ1797|EDC16 ЗМЗ|Renault|SsYong бен|SsYong диз|Carb.";
+        QTest::newRow("en")
+            << true
+            << "Crysler|J1850|Mikas|DAEWOO-1|DAEWOO-2|DAEWOO-3|Mikas 7.6|Микас 11|"
+               "Mikas 11E3|M12|UAZ1797|EDC16 ЗМЗ|Bosch|Renault|SsYong бен|SsYong диз|Devada|Carb.";
         QTest::newRow("ru") << false
                             << "Крайслер|J1850|Микас|ДЭУ-1|ДЭУ-2|ДЭУ-3|Микас 7.6|Микас 11|Микас 11E3|M12|"
-                               "UAZ1797|EDC16 ЗМЗ|Рено|SsYong бен|SsYong диз|Карб.";
+                               "UAZ1797|EDC16 ЗМЗ|Bosch|Рено|SsYong бен|SsYong диз|Devada|Карб.";
     }
     void names() {
         QFETCH(bool, english);
@@ -438,7 +439,7 @@ class TestProtCatalogue : public QObject {
         SetEnglish(english);
         BuildFor(
             "HasJ1850 ProtChrysler ProtMikas ProtDaewoo ProtMikas76 ProtUaz1797 ProtRenault ProtSsangYong "
-            "ProtCarburettor");
+            "ProtCarburettor ProtBoschTiggo ProtDelphi HasMarineSet");
         SetEnglish(!english); // switching afterwards changes nothing until the next build
         QCOMPARE(EntryNames(), names);
     }

@@ -1,0 +1,120 @@
+#include "catalogues/meas_params.h"
+
+#include "catalogues/device_caps.h"
+#include "catalogues/meas_params_table.h"
+#include "common/language.h"
+
+namespace tc {
+
+namespace {
+
+using measpar::Presence;
+using measpar::Row;
+
+bool IsPresent(Presence when, const TDeviceCaps& caps) {
+    const bool lightsOnId11 = caps.NoAirTemperature && caps.HasLowBeamControl;
+    switch (when) {
+    case Presence::Always:
+        return true;
+    case Presence::AirTemperature:
+        return !lightsOnId11;
+    case Presence::LightsInsteadOfAir:
+        return lightsOnId11;
+    case Presence::LightsBesideAir:
+        return caps.HasLowBeamControl && !caps.NoAirTemperature;
+    }
+    return false;
+}
+
+std::unique_ptr<TMeasParBase> NewObject(const Row& row) {
+    if (qstrcmp(row.className, "TMomentaryExpenseK") == 0) return std::make_unique<TMomentaryExpenseK>();
+    return std::make_unique<TMeasParBase>();
+}
+
+std::unique_ptr<TMeasParBase> Build(const Row& row, bool english) {
+    auto pick = [english](const char* en, const char* ru) { return QString::fromUtf8(english ? en : ru); };
+    const auto& caption = english ? row.en : row.ru;
+    auto p = NewObject(row);
+    p->ClassName = QString::fromLatin1(row.className);
+    p->Id = row.id;
+    p->HasBar = row.bar;
+    p->ArrowKind = row.arrowKind;
+    p->OnGraph = row.graph;
+    p->Sample = row.sample;
+    p->Min = row.min;
+    p->Max = row.max;
+    p->ArrowMin = row.arrowMin;
+    p->ArrowMax = row.arrowMax;
+    p->Width = row.width;
+    p->Decimals = row.decimals;
+    p->Name = pick(row.name.en, row.name.ru);
+    p->Unit = pick(row.unit.en, row.unit.ru);
+    // The injection time is shown as "5.00" although five characters are reserved for it.
+    const int sampleWidth = p->ClassName == QLatin1String("TInjectionTime") ? 3 : row.width;
+    p->SampleText = FormatStoredValue(row.sample, row.decimals, sampleWidth);
+    p->Title = QString::fromUtf8(caption[measpar::Title]);
+    p->Caption1 = QString::fromUtf8(caption[measpar::Caption1]);
+    p->Unit1 = p->Unit;
+    p->Caption2 = QString::fromUtf8(caption[measpar::Caption2]);
+    p->Unit2 = p->Unit;
+    p->Caption3 = QString::fromUtf8(caption[measpar::Caption3]);
+    p->ArrowCaption = QString::fromUtf8(caption[measpar::ArrowCaption]);
+    p->ArrowUnit = QString::fromUtf8(caption[measpar::ArrowUnit]);
+    p->LongCaption = QString::fromUtf8(caption[measpar::LongCaption]);
+    p->HasScaleMark = row.scaleMark;
+    return p;
+}
+
+} // namespace
+
+QString FormatStoredValue(int32_t stored, int32_t decimals, int32_t width) {
+    // Integer arithmetic keeps the digits exact (no binary rounding of e.g. -0.35).
+    const int64_t value = stored;
+    const int64_t magnitude = value < 0 ? -value : value;
+    QString text = QString::number(magnitude);
+    if (decimals > 0) {
+        text = text.rightJustified(decimals + 1, QLatin1Char('0'));
+        text.insert(text.size() - decimals, QLatin1Char('.'));
+    }
+    if (value < 0) text.prepend(QLatin1Char('-'));
+    return text.rightJustified(width, QLatin1Char(' '));
+}
+
+void TMeasParBase::PrepareData() {
+    MinText = FormatStoredValue(Min, Decimals);
+    MaxText = FormatStoredValue(Max, Decimals);
+}
+
+void TMomentaryExpenseK::PrepareData() {
+    WideScale = true;
+    Max = 800;
+    ArrowMin = 0;
+    ArrowMax = 80;
+    TMeasParBase::PrepareData();
+}
+
+TMeasParList CreateMeasuredParameters() {
+    return CreateMeasuredParameters(DeviceCaps);
+}
+
+TMeasParList CreateMeasuredParameters(const TDeviceCaps& caps) {
+    const bool english = IsEnglish();
+    TMeasParList list;
+    for (const Row& row : measpar::Table())
+        if (IsPresent(row.when, caps)) list.push_back(Build(row, english));
+    return list;
+}
+
+TMeasParBase* FindMeasuredParameter(const TMeasParList& list, uint8_t id) {
+    for (const auto& p : list)
+        if (p->Id == id) return p.get();
+    return nullptr;
+}
+
+TMeasParBase* FindMeasuredParameterByClass(const TMeasParList& list, const QString& className) {
+    for (const auto& p : list)
+        if (p->ClassName == className) return p.get();
+    return nullptr;
+}
+
+} // namespace tc

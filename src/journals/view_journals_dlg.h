@@ -1,0 +1,58 @@
+// The journals viewer: trip and refuelling journals, statistics, faults with their freeze frames.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "journals/fault_codes.h"
+#include "journals/journal_records.h"
+#include "journals/text_grid.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QWidget;
+
+namespace tc {
+
+// Works on its own copies of the blocks; the host takes blocks() back only when the dialog is accepted,
+// so Cancel and Esc leave the model as it was.
+class TMK_ViewJournalsDlg : public QDialog {
+    Q_OBJECT
+  public:
+    TMK_ViewJournalsDlg(const JournalBlocks& blocks, const FaultCodeContext& faultCodes,
+                        QWidget* parent = nullptr);
+
+    const JournalBlocks& blocks() const { return m_blocks; }
+
+    // Asks where to save a grid; empty when the user cancels. Replaceable for tests.
+    std::function<QString()> AskSaveFileName;
+
+    QTabWidget* pcMain;
+    QWidget *tsTrip, *tsTank, *tsAver, *tsErr;
+    QTableWidget *sgTrip, *sgTank, *sgErrors, *sgStopCadr;
+    std::array<QTableWidget*, kStatGroups> sgStat; // sgAllSum ... sgGasOnlySum
+    std::array<QLabel*, kStatGroups + 1> Label;    // Label1 ... Label9
+    QPushButton *bTrip, *bTripReset, *bTank, *bTankReset, *bErrrJReset, *OKBtn, *CancelBtn;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormShow();
+    void SetTexts();
+    void FillJournal(Journal journal);
+    void FillStatistics(int group);
+    void FillFaults();
+    void FillStopCadr(int faultRow);
+    void SaveJournal(Journal journal);
+    void bErrrJResetClick();
+
+    JournalBlocks m_blocks;
+    FaultCodeContext m_faultCodes;
+    TextGrid m_tripGrid, m_tankGrid;
+};
+
+} // namespace tc

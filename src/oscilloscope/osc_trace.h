@@ -1,0 +1,69 @@
+// The recorded oscilloscope trace: its two records, scale tables and the painting of the screen.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace tc {
+
+// Two records at fixed image positions, each an 8-byte header and 512 samples.
+constexpr int kOscHeaderSize = 8;
+constexpr int kOscRecordSamples = 512;
+constexpr int kOscRecordSize = kOscHeaderSize + kOscRecordSamples;
+constexpr int kOscRecordAPosition = 3542;
+constexpr int kOscRecordBPosition = 7606;
+constexpr int kOscSamples = 2 * kOscRecordSamples;
+
+constexpr int kOscTimeScales = 10; // t: 0 ... 9
+constexpr int kOscVoltScales = 3;  // v: 0 ... 2
+constexpr int kOscRanges = 3;      // r: 0 ... 2
+constexpr int kOscTriggerSample = 32;
+constexpr QSize kOscScreenSize(1002, 278);
+
+struct OscTrace {
+    uint8_t timeScale = 0;    // header A byte 0
+    int16_t triggerLevel = 0; // header A bytes 4-5
+    uint8_t voltScale = 0;    // header A byte 6
+    uint8_t inputDivider = 0; // header A byte 7
+    int16_t levelTenths = 0;  // header B bytes 4-5
+    uint8_t range = 0;        // header B byte 7
+    std::array<uint8_t, kOscSamples> samples{};
+};
+
+// Both records must hold a header and 512 samples.
+OscTrace DecodeOscRecords(const QByteArray& recordA, const QByteArray& recordB);
+
+// Throws RangeError naming the first index outside its table (t above 9, v or r above 2).
+void CheckOscIndices(const OscTrace& trace);
+
+// Time label ("0.5", "  1", ...) and its divisions per second; voltage label of (range, v).
+QString OscTimeLabel(int timeScale);
+int OscDivisionsPerSecond(int timeScale);
+QString OscVoltLabel(int range, int voltScale);
+
+// What the viewer shows: current scales, the scale the trace was recorded at, the scroll offset.
+struct OscView {
+    int timeScale = 0;
+    int voltScale = 0;
+    int recordedTimeScale = 0;
+    int offset = 0; // samples, -32 ... 992
+    bool english = false;
+    QString point = QStringLiteral(".");
+};
+
+// The four texts under the grid: volts and milliseconds per division, the scroll offset in
+// milliseconds, the level from record B in volts.
+struct OscTexts {
+    QString volts, time, offset, level;
+};
+OscTexts OscScreenTexts(const OscTrace& trace, const OscView& view);
+
+// The whole screen: grid, texts, trace and the two trigger markers, on black.
+// Checks every index first, so nothing is painted for a bad record.
+QImage PaintOscilloscope(const OscTrace& trace, const OscView& view, QSize size = kOscScreenSize);
+
+} // namespace tc

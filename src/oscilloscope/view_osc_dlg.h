@@ -1,0 +1,39 @@
+// The oscilloscope viewer: the recorded trace with selectable time and voltage scales and scrolling.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+
+#include "oscilloscope/osc_trace.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QScrollBar;
+
+namespace tc {
+
+// Checks the record's indices before building anything: a bad record throws RangeError and no window
+// appears. Scale changes stay in the dialog.
+class TMK_ViewOscDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TMK_ViewOscDlg(const OscTrace& trace, QWidget* parent = nullptr);
+
+    const QImage& screen() const { return m_screen; } // what PB shows
+    const OscView& view() const { return m_view; }
+
+    QWidget* PB;
+    QGroupBox *rgOscVoltDiv, *rgOscTimeDiv, *rgOscInDivider;
+    QButtonGroup *voltButtons, *timeButtons, *dividerButtons;
+    QScrollBar* sbSclollOffset;
+
+  private:
+    void FormShow();
+    void Paint();
+
+    OscTrace m_trace;
+    OscView m_view;
+    QImage m_screen;
+};
+
+} // namespace tc
