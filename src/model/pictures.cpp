@@ -224,4 +224,18 @@ QImage RotatePicture(const QImage& picture, double degreesClockwise) {
     return out;
 }
 
+QImage ScaleSector(const QImage& scale, double start, double sweep, double from, double to) {
+    QImage out = scale.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const double angle =
+                std::atan2(ScaleCentreY + 0.5 - (y + 0.5), x + 0.5 - (ScaleCentreX + 0.5)) * 180 / Pi;
+            const double along = std::fmod(std::fmod(start - angle, 360.0) + 360.0, 360.0) / sweep;
+            if (along < from || along > to) line[x] = qRgb(0, 0, 0);
+        }
+    }
+    return out;
+}
+
 } // namespace tc

@@ -28,6 +28,9 @@ const TPictures& Pictures();
 // The picture turned clockwise by the angle about its centre, same size, nearest pixel (stays two-coloured).
 QImage RotatePicture(const QImage& picture, double degreesClockwise);
 
+// Only the pixels of a scale picture between two fractions of its sweep (0 at its start, 1 at its end).
+QImage ScaleSector(const QImage& scale, double start, double sweep, double from, double to);
+
 // Geometry the pictures are drawn with, for the screens that place things on them.
 namespace pictures {
 constexpr int ScaleCentreX = 74; // centre of the scale arcs inside ScaleL and ScaleR
@@ -38,7 +41,7 @@ constexpr double ScaleRStart = 225.0; // degrees, counter-clockwise from 3 o'clo
 constexpr double ScaleRSweep = 270.0; // clockwise from the start to the maximum end
 constexpr double ScaleLStart = 270.0; // ScaleL runs from the bottom over the left to the top
 constexpr double ScaleLSweep = 180.0;
-constexpr int ScaleDivisions = 10;
+constexpr int ScaleDivisions = 8; // labels at every second one give round numbers for most ranges
 constexpr int NeedleLength = 56;
 constexpr int BoatScaleTop = 4; // first and last tick rows of the boat scales
 constexpr int BoatScaleBottom = 100;

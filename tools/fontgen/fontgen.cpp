@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QStringDecoder>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -131,8 +132,34 @@ Bitmap PsfGlyph(const PsfFont& f, char32_t u, int w, int h) {
     return b;
 }
 
+// The device's four-value screen writes its unit line 8 rows into the caption line above it, so the
+// large font keeps its letters high in the cell: moved up by `raise` rows (less where that would cut
+// off an accent). Й has no room left for its breve above the body, so its body loses two top rows.
+Bitmap Raised(const Bitmap& b, int raise, bool shortBody) {
+    Bitmap out{b.w, b.h, std::vector<uint8_t>(b.bytes.size(), 0)};
+    int top = b.h;
+    for (int y = 0; y < b.h && top == b.h; ++y)
+        for (int x = 0; x < b.w; ++x)
+            if (b.bit(x, y)) top = y;
+    auto copyRow = [&](int from, int to) {
+        for (int x = 0; x < b.w; ++x)
+            if (from < b.h && b.bit(x, from)) out.set(x, to);
+    };
+    if (shortBody) { // two rows of the breve, a blank row, then the body from its third row down
+        copyRow(top + 1, 0);
+        copyRow(top + 2, 1);
+        for (int y = 3; y < b.h; ++y)
+            copyRow(y + raise, y);
+        return out;
+    }
+    const int shift = std::min(raise, top);
+    for (int y = shift; y < b.h; ++y)
+        copyRow(y, y - shift);
+    return out;
+}
+
 // The 160 text glyphs: codes 32..127, then the Cyrillic 192..255 of the device's code page.
-std::vector<Bitmap> TextGlyphs(const char* psfPath, int w, int h, QStringList& names) {
+std::vector<Bitmap> TextGlyphs(const char* psfPath, int w, int h, int raise, QStringList& names) {
     PsfFont f = LoadPsf(psfPath);
     if (f.width != w || f.height != h) qFatal("%s is %dx%d, want %dx%d", psfPath, f.width, f.height, w, h);
     QStringDecoder dec("windows-1251");
@@ -140,7 +167,7 @@ std::vector<Bitmap> TextGlyphs(const char* psfPath, int w, int h, QStringList& n
     auto add = [&](int code) {
         char32_t u = QString(dec.decode(QByteArray(1, char(code)))).toUcs4().value(0);
         if (code == 127) u = 0x2302; // the house sign DOS fonts show for DEL
-        out.push_back(PsfGlyph(f, u, w, h));
+        out.push_back(raise ? Raised(PsfGlyph(f, u, w, h), raise, code == 0xC9) : PsfGlyph(f, u, w, h));
         // A backslash would continue the comment line in the generated source.
         QString shown = code == 32    ? QStringLiteral("space")
                         : code == 92  ? QStringLiteral("backslash")
@@ -227,10 +254,10 @@ int main(int argc, char** argv) {
     QString dir = QString::fromLocal8Bit(argv[1]);
     QStringList names;
     WriteFont(dir, "SmallText", "font_small_text.cpp", "Small text font, 8 x 16, 160 glyphs", "Terminus Font",
-              TextGlyphs(TerminusSmall, 8, 16, names), names);
+              TextGlyphs(TerminusSmall, 8, 16, 0, names), names);
     names.clear();
     WriteFont(dir, "LargeText", "font_large_text.cpp", "Large text font, 16 x 32, 160 glyphs",
-              "Terminus Font", TextGlyphs(TerminusLarge, 16, 32, names), names);
+              "Terminus Font", TextGlyphs(TerminusLarge, 16, 32, 5, names), names);
     names.clear();
     WriteFont(dir, "Digits", "font_digits.cpp", "Digit font, 32 x 64, 20 glyphs", "DejaVu Sans Mono Bold",
               DigitGlyphs(32, 64, names), names);
