@@ -1,0 +1,60 @@
+// TKS_RS: the trip computer's wire protocol over the serial port - request header, reply checks, retries.
+#pragma once
+
+#include <cstdint>
+
+#include "link/serial_port.h"
+
+namespace tc {
+
+// Device commands.
+enum : uint8_t {
+    CmdIdentify = 1,
+    CmdWriteChunk = 4,
+    CmdReadPage = 5,
+    CmdFinishBlockWrite = 7,
+    CmdBeginBlockWrite = 12,
+};
+
+// Frame addresses and the settings memory behind each.
+constexpr uint8_t DeviceAddresses[] = {0xFC, 0xFD, 0xFE};
+constexpr uint32_t MemorySizeAt(uint8_t address) {
+    return address == 0xFE ? 32768 : 8192;
+}
+
+class TKS_RS : public TKS_RS_Base {
+  public:
+    explicit TKS_RS(std::shared_ptr<TPortDiscovery> discovery = {});
+
+    // Milliseconds to wait for the first reply byte (plus the request's own wire time) and for each
+    // further byte. Callers change FirstByteTimeout between transactions.
+    uint16_t FirstByteTimeout = 1000;
+    uint16_t InterByteTimeout = 200;
+
+    void PutChar(uint8_t c) override { PutByte(c); }
+    uint8_t GetChar() override { return GetByte(); }
+    // Bytes up to a zero byte, in the device code page.
+    QString GetString() override;
+
+    // The request header: address, the word 1, the command.
+    void BeginCommand(uint8_t address, uint8_t command) override;
+    // Sends the request and takes a valid reply, three attempts 50 ms apart; the third failure's
+    // error reaches the caller. A cancel or a lost port ends it at once.
+    void Transact() override;
+    void TransactOnce() override;
+    void Request(uint8_t address, uint8_t command) override;
+    virtual void RequestOnce(uint8_t address, uint8_t command);
+
+    // What ReceiveFrame adds to FirstByteTimeout for the request's time on the wire, in ms.
+    int TransmissionAllowance() const;
+
+  protected:
+    virtual void ReceiveFrame();
+    virtual void SendFrame();
+    virtual void Exchange();
+
+  private:
+    bool m_inTransaction = false;
+};
+
+} // namespace tc

@@ -1,0 +1,35 @@
+// TKS_RS232_SetNumDlg: choosing the serial port by hand among the free ones.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace tc {
+
+class TKS_RS_Base;
+
+class TKS_RS232_SetNumDlg : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TKS_RS232_SetNumDlg(QWidget* parent = nullptr);
+
+    // One entry "COMn" with the device path beside it; `current` selects it.
+    void AddPort(int number, const QString& path, bool current);
+    // The chosen port number, 0 when no entry is selected.
+    int SelectedPort() const;
+
+    QLabel* Label1;
+    QComboBox* PCB;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+};
+
+// Rescans the ports, lets the user pick a free one, then reopens the current port whether the dialog
+// ended with OK or Cancel. Throws tc::Error "Can not find free serial port!" when none is free.
+void SelectPortDialog(TKS_RS_Base& link, QWidget* parent = nullptr);
+
+} // namespace tc

@@ -1,0 +1,126 @@
+// TKS_RS_Base: the serial port layer - port numbers, probing, opening at the device's line settings, waits.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "common/errors.h"
+#include "link/base_interface.h"
+#include "link/port_discovery.h"
+#include "link/port_map.h"
+
+namespace tc {
+
+// What the last probe found out about a port.
+enum class TPortState { Missing, Free, InUse, NoPermission, Failed };
+
+// Why an open failed. QSerialPort says "permission error" both for a port another program holds
+// and for one this user may not open; only the file's access rights tell them apart.
+TPortState ClassifyOpenFailure(QSerialPort::SerialPortError error, bool exists, bool accessible);
+
+// Thrown by a wait when the cancel check asks to stop; never retried.
+class TLinkCancelled : public Error {
+  public:
+    TLinkCancelled();
+};
+
+// Ports are numbered 1 ... 32 (see port_map.h). The port is kept closed between device procedures.
+// Settings (section SettingsSection()): "Port" = number, "PortPath" = that port's device path, so a
+// renumbering after a re-plug finds the same device, "ExtraPorts" = device paths that get the first
+// numbers (an emulator's pseudo-terminal, a port the system does not list); written by the user only.
+class TKS_RS_Base : public TKSBaseInterface {
+  public:
+    // Scans the ports and selects the lowest free one. When none is free, PortNumber() stays 0 and
+    // FreePortCount() is 0: show link_text::NoFreePort then.
+    explicit TKS_RS_Base(std::shared_ptr<TPortDiscovery> discovery = {});
+    ~TKS_RS_Base() override;
+
+    // Reads the settings and opens the stored port (see OpenPort for what it may throw; the settings
+    // are taken over before that).
+    void LoadSettings(QSettings& ini) override;
+    void SaveSettings(QSettings& ini) override;
+
+    virtual void ClosePort();
+    virtual void PurgeInput();
+    virtual void PurgeOutput();
+
+    // Opens port n at the line settings; n <= 0 does nothing, n > 32 is a tc::RangeError. A port that
+    // was not free at the last scan gives way to the lowest free one. Throws tc::Error with
+    // link_text::NoFreePort when none is free, with link_text::NoPermission when the port may not be
+    // opened by this user, with link_text::InUse when another program took it since the scan. A port
+    // that cannot be opened for another reason stays closed without a message (the next transaction
+    // reports no link). A port chosen by SelectPath never gives way to another one.
+    void OpenPort(int n);
+    // true: OpenPort(PortNumber()); false: ClosePort().
+    void SetActive(bool open);
+    bool IsOpen() const;
+
+    void SetBaudRate(uint32_t rate);
+    void SetByteSize(uint8_t bits);
+    void SetParity(uint8_t parity);     // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    void SetStopBits(uint8_t stopBits); // 0 one, 1 one and a half, 2 two
+    void SetDTR();                      // pseudo-terminals have no DTR; that is not an error
+
+    // Closes this object's port, rebuilds the port numbers and probes every port.
+    int ScanPorts();
+    bool ProbePort(int n);
+    int FirstFreePort() const;
+
+    int PortNumber() const { return m_portNumber; }
+    uint32_t BaudRate() const { return m_baudRate; }
+    int FreePortCount() const { return m_freePortCount; }
+    bool PortFree(int n) const { return n >= 1 && n <= MaxPortNumber && m_state[n] == TPortState::Free; }
+    TPortState PortState(int n) const;
+    QString PortPath(int n) const;               // "" for a number without a device
+    int PortNumberOf(const QString& path) const; // 0 when the path has no number
+    const QStringList& ListedPaths() const { return m_listedPaths; }
+
+    // The port dialog's choice: PortNumber := n (the caller reopens).
+    void ChoosePort(int n);
+    // Exactly this device (command line, tests): gives it a number when it has none and selects it.
+    // Does not open it.
+    void SelectPath(const QString& path);
+
+    // Called while waiting; returning true stops the wait with TLinkCancelled.
+    void SetCancelCheck(std::function<bool()> check) { m_cancelCheck = std::move(check); }
+    const std::shared_ptr<TPortDiscovery>& Discovery() const { return m_discovery; }
+
+  protected:
+    // Waits until at least one byte is there or the deadline passes, keeping the user interface alive
+    // without spinning; returns the number of bytes read (0 at the deadline), at most max. A port that
+    // goes away (unplugged) is closed and reported with the no-link error.
+    int ReadSome(uint8_t* dst, int max, const QDeadlineTimer& deadline);
+    void WritePort(const uint8_t* data, int n);
+    // Waits ms milliseconds with the user interface alive.
+    void Pause(int ms);
+    // true once after the port was lost during a wait.
+    bool TakePortLost();
+
+  private:
+    void ProcessEventsAndCheckCancel();
+    void ApplyLineSettings();
+    [[noreturn]] static void ThrowNotFree(const QString& path, TPortState why);
+
+    std::shared_ptr<TPortDiscovery> m_discovery;
+    std::unique_ptr<QSerialPort> m_port;
+    QStringList m_map;          // element n-1 is port n
+    QStringList m_listedPaths;  // from the settings file
+    QStringList m_sessionPaths; // from SelectPath
+    QString m_pinnedPath;
+    QString m_portPath; // the device the current number stands for
+    std::array<TPortState, MaxPortNumber + 1> m_state{};
+    int m_freePortCount = 0;
+    int m_portNumber = 0;
+    uint32_t m_baudRate = 115200;
+    uint8_t m_byteSize = 8;
+    uint8_t m_parity = 0;
+    uint8_t m_stopBits = 2;
+    bool m_portLost = false;
+    std::function<bool()> m_cancelCheck;
+};
+
+} // namespace tc

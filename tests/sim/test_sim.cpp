@@ -1,0 +1,311 @@
+// tripconf-sim as a program: generated memory, memory files, exit and dump, an independent client.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "common/bytes.h"
+#include "link/device_protocol.h"
+#include "link/link_texts.h"
+#include "link/memory_layout.h"
+#include "support/env.h"
+#include "support/sim_process.h"
+
+using namespace tc;
+using tc::test::TSimProcess;
+
+namespace {
+
+// Data sizes of the settings blocks the program models; block 11 has none.
+const int ModelBlockSizes[14] = {168, 28, 64, 420, 132, 76, 860, 80, 40, 424, 60, -1, 664, 16};
+const int OscPositions[2] = {3542, 7606};
+
+QString RawClient() {
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/raw_client.py";
+}
+
+struct TRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+TRun Run(const QString& program, const QStringList& args, int timeoutMs = 30000) {
+    QProcess p;
+    p.start(program, args);
+    TRun r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = "timed out";
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err += QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString Python() {
+    return QStandardPaths::findExecutable("python3");
+}
+
+} // namespace
+
+class TestSim : public QObject {
+    Q_OBJECT
+  private slots:
+    void generatedMemory_data() {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("0xFC") << 0xFC << 8192 << 0 << 0;
+        QTest::newRow("0xFD, variant 3, protocol 17") << 0xFD << 8192 << 3 << 17;
+        QTest::newRow("0xFE, variant 300") << 0xFE << 32768 << 300 << 255;
+    }
+    void generatedMemory() {
+        QFETCH(int, address);
+        QFETCH(int, size);
+        QFETCH(int, variant);
+        QFETCH(int, protocol);
+        auto generate = [&](int seed) {
+            TSimProcess sim;
+            if (!sim.Start({"--generate", "--address", QString::number(address), "--variant",
+                            QString::number(variant), "--protocol-index", QString::number(protocol), "--seed",
+                            QString::number(seed)}))
+                return QByteArray();
+            return sim.Stop();
+        };
+        const QByteArray memory = generate(5);
+        QCOMPARE(memory.size(), size);
+        const QByteArray image = ImageFromMemory(memory);
+        QCOMPARE(le::u32(image, 0), 14u);
+        QCOMPARE(le::u32(image, 60), uint32_t(variant));
+
+        // Every block lies inside the first half after the header, clear of the others and of the
+        // oscilloscope records, with the model's size.
+        QList<QPair<int, int>> taken = {
+            {0, 68}, {OscPositions[0], OscPositions[0] + 520}, {OscPositions[1], OscPositions[1] + 520}};
+        for (int k = 0; k < 14; ++k) {
+            const int from = le::u16(image, 4 + 4 * k) - 32, length = le::u16(image, 6 + 4 * k);
+            if (ModelBlockSizes[k] >= 0) QCOMPARE(length - 4, ModelBlockSizes[k]);
+            QVERIFY(length >= 4);
+            QVERIFY2(from >= 0 && from + length <= size / 2 - 32, qPrintable(QString("block %1").arg(k)));
+            for (const auto& [a, b] : taken)
+                QVERIFY2(from + length <= a || from >= b,
+                         qPrintable(QString("block %1 overlaps %2").arg(k).arg(a)));
+            taken.append({from, from + length});
+        }
+        const int block10 = le::u16(image, 4 + 40) - 32;
+        QCOMPARE(int(le::u16(image, block10 + 4)), protocol);
+        for (int r = 0; r < 2; ++r) {
+            const QByteArray header = image.mid(OscPositions[r], 8);
+            QVERIFY(header != QByteArray(8, char(0xFF)));
+            QVERIFY(uint8_t(header[0]) <= 9 && uint8_t(header[6]) <= 2 && uint8_t(header[7]) <= 2);
+        }
+        QCOMPARE(generate(5), memory);
+        QVERIFY(generate(6) != memory);
+    }
+
+    void memoryFromAFile_data() {
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("fileSize");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("whole 8 KB memory") << 0xFC << 8192 << true;
+        QTest::newRow("8 KB image") << 0xFD << 8128 << true;
+        QTest::newRow("32 KB image") << 0xFE << 32704 << true;
+        QTest::newRow("8 KB memory at a 32 KB address") << 0xFE << 8192 << false;
+        QTest::newRow("odd size") << 0xFC << 100 << false;
+    }
+    void memoryFromAFile() {
+        QFETCH(int, address);
+        QFETCH(int, fileSize);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        QByteArray content(fileSize, 0);
+        for (int i = 0; i < fileSize; ++i)
+            content[i] = char((i * 7 + i / 251) & 0xFF);
+        QFile f(dir.filePath("m.bin"));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == fileSize);
+        f.close();
+        TSimProcess sim;
+        const bool started = sim.Start({"--address", QString::number(address), "--memory", f.fileName()});
+        QCOMPARE(started, accepted);
+        if (!accepted) {
+            QVERIFY(sim.Process().state() == QProcess::NotRunning || sim.Process().waitForFinished(3000));
+            QCOMPARE(sim.Process().exitCode(), 1);
+            sim.Stop();
+            QVERIFY2(sim.Errors().contains("m.bin holds"), qPrintable(sim.Errors()));
+            return;
+        }
+        const QByteArray memory = sim.Stop();
+        const int size = int(MemorySizeAt(uint8_t(address)));
+        QCOMPARE(memory.size(), size);
+        QCOMPARE(fileSize == size ? memory : ImageFromMemory(memory), content);
+    }
+
+    void dumpsOnEitherSignalAndRemovesItsLink_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void dumpsOnEitherSignalAndRemovesItsLink() {
+        QFETCH(int, signal);
+        QTemporaryDir dir;
+        const QString linkPath = dir.filePath("mk");
+        TSimProcess sim;
+        QVERIFY2(sim.Start({"--link", linkPath}), qPrintable(sim.Errors()));
+        QCOMPARE(QFileInfo(linkPath).symLinkTarget(), sim.Path());
+        ::kill(pid_t(sim.Process().processId()), signal);
+        QVERIFY(sim.Process().waitForFinished(3000));
+        QCOMPARE(sim.Process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.Process().exitCode(), 0);
+        QCOMPARE(sim.Stop().size(), 8192);
+        QVERIFY(!QFileInfo::exists(linkPath) && !QFileInfo(linkPath).isSymLink());
+    }
+
+    void wrongCommandLines_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("unknown option") << QStringList{"--fast"};
+        QTest::newRow("address of no family") << QStringList{"--address", "0xFB"};
+        QTest::newRow("not a number") << QStringList{"--busy-first", "two"};
+        QTest::newRow("every 0th") << QStringList{"--drop-every", "0"};
+        QTest::newRow("missing value") << QStringList{"--model"};
+        QTest::newRow("two memories") << QStringList{"--generate", "--memory", "x.bin"};
+    }
+    void wrongCommandLines() {
+        QFETCH(QStringList, args);
+        const TRun r = Run(test::SimPath(), args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains("see --help"), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // A client written apart from the program identifies the emulator, reads every page of its memory
+    // and writes a block of 70 bytes as chunks of 32, 32 and 6.
+    void independentClient_data() {
+        QTest::addColumn<int>("address");
+        QTest::newRow("0xFC") << 0xFC;
+        QTest::newRow("0xFD") << 0xFD;
+        QTest::newRow("0xFE") << 0xFE;
+    }
+    void independentClient() {
+        QFETCH(int, address);
+        const QString python = Python();
+        QVERIFY2(!python.isEmpty(), "python3 is needed for the independent client");
+        QTemporaryDir dir;
+        TSimProcess sim;
+        QVERIFY2(sim.Start({"--address", QString::number(address), "--model", "4660", "--seed", "11"}),
+                 qPrintable(sim.Errors()));
+        const QString addr = QString::number(address);
+        const TRun read = Run(python, {RawClient(), sim.Path(), addr, "read", dir.filePath("read.bin")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
+        QCOMPARE(read.out.trimmed(), QStringLiteral("4660"));
+
+        QByteArray block(70, 0);
+        for (int i = 0; i < 70; ++i)
+            block[i] = char(0xA0 + i);
+        QFile data(dir.filePath("block.bin"));
+        QVERIFY(data.open(QIODevice::WriteOnly) && data.write(block) == 70);
+        data.close();
+        const int at = 0x0400;
+        const TRun write =
+            Run(python, {RawClient(), sim.Path(), addr, "write", QString::number(at), data.fileName()});
+        QVERIFY2(write.exitCode == 0, qPrintable(write.err));
+
+        const QByteArray after = sim.Stop();
+        QFile readFile(dir.filePath("read.bin"));
+        QVERIFY(readFile.open(QIODevice::ReadOnly));
+        const QByteArray before = readFile.readAll();
+        QCOMPARE(before.size(), qsizetype(MemorySizeAt(uint8_t(address))));
+        QCOMPARE(after.mid(at, 70), block);
+        QCOMPARE(after.left(at) + after.mid(at + 70), before.left(at) + before.mid(at + 70));
+    }
+
+    // Requests a device would not accept get no reply, so a client that sends them learns of it.
+    void requestsOutsideTheRulesGetNoReply_data() {
+        QTest::addColumn<QList<QByteArray>>(
+            "steps"); // command byte, then parameters; all but the last answered
+        auto p = [](std::initializer_list<int> bytes) {
+            QByteArray b;
+            for (int x : bytes)
+                b.append(char(x));
+            return b;
+        };
+        QTest::newRow("page past the memory") << QList<QByteArray>{p({5, 0x00, 0x01})};
+        QTest::newRow("chunk without a block") << QList<QByteArray>{p({4, 0, 0, 1, 0, 0x55})};
+        QTest::newRow("chunk past the block")
+            << QList<QByteArray>{p({12, 0x00, 0x02, 16, 0}), p({4, 1, 0, 1, 0, 0x55})};
+        QTest::newRow("count unlike the data")
+            << QList<QByteArray>{p({12, 0x00, 0x02, 16, 0}), p({4, 0, 0, 2, 0, 0x55})};
+        QTest::newRow("finish of another block")
+            << QList<QByteArray>{p({12, 0x00, 0x02, 16, 0}), p({7, 0x20, 0x02, 16, 0})};
+        QTest::newRow("unknown command") << QList<QByteArray>{p({9})};
+    }
+    void requestsOutsideTheRulesGetNoReply() {
+        QFETCH(QList<QByteArray>, steps);
+        TSimProcess sim;
+        QVERIFY2(sim.Start(), qPrintable(sim.Errors()));
+        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+        link.SelectPath(sim.Path());
+        link.SetActive(true);
+        link.FirstByteTimeout = 100;
+        for (int i = 0; i < steps.size(); ++i) {
+            link.BeginCommand(0xFC, uint8_t(steps[i][0]));
+            for (char c : steps[i].mid(1))
+                link.PutByte(uint8_t(c));
+            try {
+                link.TransactOnce();
+                QVERIFY2(i + 1 < steps.size(), "the last request was answered");
+            } catch (const Error& e) {
+                QCOMPARE(i, steps.size() - 1);
+                QCOMPARE(e.message(), link_text::NoLink.text());
+            }
+        }
+    }
+
+    void hangUpEndsTheEmulator() {
+        TSimProcess sim;
+        QVERIFY2(sim.Start({"--hangup-after", "2"}), qPrintable(sim.Errors()));
+        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+        link.SelectPath(sim.Path());
+        link.SetActive(true);
+        link.Request(0xFC, CmdIdentify);
+        link.Request(0xFC, CmdIdentify);
+        QVERIFY(sim.Process().state() == QProcess::Running);
+        QVERIFY_THROWS_EXCEPTION(Error, link.Request(0xFC, CmdIdentify));
+        QVERIFY(sim.Process().waitForFinished(3000));
+        QCOMPARE(sim.Stop().size(), 8192); // the memory is still dumped
+    }
+
+    // With pacing, an exchange takes at least the wire time of its bytes at 115200 baud, 11 bits each.
+    void baudPacing() {
+        auto readPages = [](const QStringList& args, int pages) -> qint64 {
+            TSimProcess sim;
+            if (!sim.Start(args)) return -1;
+            TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+            link.SelectPath(sim.Path());
+            link.SetActive(true);
+            QElapsedTimer t;
+            t.start();
+            for (int n = 1; n <= pages; ++n) {
+                link.BeginCommand(0xFC, CmdReadPage);
+                link.PutWord(uint16_t(n));
+                link.Transact();
+            }
+            return t.nsecsElapsed() / 1000;
+        };
+        const int pages = 40;
+        const qint64 wireUs = qint64(pages) * (8 + 38) * 11 * 1000000 / 115200; // 17.6 ms
+        const qint64 paced = readPages({"--baud-pacing"}, pages);
+        const qint64 free = readPages({}, pages);
+        QVERIFY2(paced >= wireUs, qPrintable(QString("%1 us paced, wire %2 us").arg(paced).arg(wireUs)));
+        QVERIFY2(free >= 0 && free < wireUs, qPrintable(QString("%1 us without pacing").arg(free)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSim)
+#include "test_sim.moc"
