@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/win1251.h"
-#include "model/preview_tmp_colours.h"
+#include "model/colours.h"
 
 namespace tc {
 
