@@ -160,12 +160,12 @@ int Run(const Args& args) {
     if (fresh == !path.isEmpty()) throw UsageError{QStringLiteral("give a settings file or --new, not both")};
     if (args.positional().size() > 1) throw UsageError{QStringLiteral("one settings file at a time")};
 
-    const QString spec = args.value(QStringLiteral("screen"));
-    const QString name = spec.section(':', 0, 0);
+    const QString wanted = args.value(QStringLiteral("screen"));
+    const QString name = wanted.section(':', 0, 0);
     const auto screen = std::find_if(Screens().begin(), Screens().end(),
                                      [&](const TRenderScreen& s) { return name == QLatin1String(s.name); });
     if (screen == Screens().end())
-        throw UsageError{QStringLiteral("unknown screen \"%1\"; screens: %2").arg(spec, ScreenList())};
+        throw UsageError{QStringLiteral("unknown screen \"%1\"; screens: %2").arg(wanted, ScreenList())};
 
     const QString scheme = args.value(QStringLiteral("scheme"), QStringLiteral("day"));
     if (scheme != QLatin1String("day") && scheme != QLatin1String("night"))
@@ -186,7 +186,7 @@ int Run(const Args& args) {
     model.BuildMeasuredParameters();
     model.PreviewScheme = scheme == QLatin1String("night") ? 1 : 0;
 
-    const TRenderRequest request{model, model.PreviewScheme, IsEnglish(), spec.section(':', 1)};
+    const TRenderRequest request{model, model.PreviewScheme, IsEnglish(), wanted.section(':', 1)};
     SavePng(screen->draw(request), out);
     return 0;
 }
