@@ -16,7 +16,7 @@ constexpr int RetryPauseMs = 50;
 class TTransactionGuard {
   public:
     explicit TTransactionGuard(bool& flag) : m_flag(flag) {
-        if (m_flag) throw Error(QStringLiteral("The device link is busy with another request."));
+        if (m_flag) throw Error(link_text::LinkBusy.text());
         m_flag = true;
     }
     ~TTransactionGuard() { m_flag = false; }
