@@ -163,7 +163,7 @@ void TKS_RS_Base::OpenPort(int n) {
             ThrowNotFree(PortPath(n), PortState(n));
         m_portNumber = FirstFreePort();
     }
-    if (m_portNumber == 0) throw Error(link_text::NoFreePort.text());
+    if (m_portNumber == 0) throw Error(NoFreePortMessage());
 
     ClosePort();
     const QString path = PortPath(m_portNumber);
@@ -257,6 +257,13 @@ int TKS_RS_Base::ScanPorts() {
     for (int n = 1; n <= MaxPortNumber; ++n)
         if (ProbePort(n)) ++m_freePortCount;
     return m_freePortCount;
+}
+
+QString TKS_RS_Base::NoFreePortMessage() const {
+    for (int n = 1; n <= MaxPortNumber; ++n)
+        if (m_state[n] == TPortState::NoPermission)
+            return link_text::NoPermission(PortPath(n), AccessGroup(PortPath(n)));
+    return link_text::NoFreePort.text();
 }
 
 int TKS_RS_Base::FirstFreePort() const {
