@@ -43,6 +43,8 @@ QString TKS_RS::GetString() {
 }
 
 void TKS_RS::BeginCommand(uint8_t address, uint8_t command) {
+    // Building a request now would overwrite the one being sent and retried.
+    if (m_inTransaction) throw Error(link_text::LinkBusy.text());
     BeginFrame();
     PutByte(address);
     PutWord(1);

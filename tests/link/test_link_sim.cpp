@@ -210,9 +210,16 @@ class TestLinkSim : public QObject {
         auto link = LinkTo(sim.Path());
         link->FirstByteTimeout = 1000;
         QString nested;
-        QTimer::singleShot(50, [&] { nested = ErrorOf([&] { link->Request(0xFC, CmdIdentify); }); });
+        QTimer::singleShot(50, [&] {
+            nested = ErrorOf([&] {
+                link->BeginCommand(0xFC, CmdReadPage);
+                link->PutWord(1);
+                link->Transact();
+            });
+        });
         link->Request(0xFC, CmdIdentify);
         QCOMPARE(nested, link_text::LinkBusy.text());
+        QCOMPARE(link->TxFrame(), QByteArray::fromHex("06 FC 01 00 01 FC"));
         QCOMPARE(link->GetByte(), uint8_t(0)); // the outer reply is intact
         QCOMPARE(link->GetWord(), uint16_t(1));
     }
