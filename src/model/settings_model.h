@@ -1,0 +1,131 @@
+// The settings model TMK: the settings image, its header, the decoded model blocks and the dialog operations.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "catalogues/meas_params.h"
+#include "model/preview_canvas.h"
+
+namespace tc {
+
+// Device address of image position 0: the image starts after the memory's first 32-byte page.
+constexpr int ImageBaseAddress = 32;
+
+struct TBlockDescriptor {
+    uint16_t Address = 0; // device address of the first data byte
+    uint16_t Length = 0;  // data bytes + 4 bytes that belong to the device
+
+    // Image position of the first data byte; negative for addresses inside the first page.
+    qsizetype Position() const { return qsizetype(Address) - ImageBaseAddress; }
+    // Data bytes of the device block; 0 when Length is below 4.
+    qsizetype DataLength() const { return Length > 4 ? qsizetype(Length) - 4 : 0; }
+    // True when the whole data lies inside an image of the given size.
+    bool DataInside(qsizetype imageSize) const {
+        return Position() >= 0 && Position() + DataLength() <= imageSize;
+    }
+};
+
+// Image bytes 0..67.
+struct TImageHeader {
+    static constexpr int Size = 68;
+    static constexpr int DescriptorCount = 14;
+
+    uint32_t BlockCount = 0;
+    std::array<TBlockDescriptor, DescriptorCount> Blocks{};
+    uint32_t HardwareVariant = 0;
+    uint32_t Reserved = 0; // bytes 64..67, carried and not interpreted
+
+    // Bytes the image lacks (an image shorter than the header) count as zero.
+    static TImageHeader FromImage(const QByteArray& image);
+};
+
+class TMK;
+
+// The dialogs the model runs; the window layer supplies them, tests fake them.
+class IModelDialogs {
+  public:
+    virtual ~IModelDialogs() = default;
+    // Each runs modally on the model's blocks; true when the user confirmed.
+    virtual bool RunEditor(TMK& model) = 0;
+    virtual bool RunJournals(TMK& model) = 0;
+    virtual void RunOscilloscope(TMK& model) = 0;
+    virtual void ShowError(const QString& text) = 0;
+};
+
+class TMK {
+  public:
+    static constexpr int BlockSlots = TImageHeader::DescriptorCount;
+    // Model block sizes; block 11 has no model block and stays in the image as read.
+    static constexpr std::array<int, BlockSlots> BlockSizes = {168, 28, 64,  420, 132, 76,  860,
+                                                               80,  40, 424, 60,  0,   664, 16};
+    static constexpr int OscRecordSize = 8 + 512;
+    static constexpr std::array<int, 2> OscRecordPositions = {3542, 7606};
+    static constexpr uint16_t InitialModelCode = 1;
+
+    // Create: the initial contents, and the catalogues built for model code 1.
+    TMK();
+    TMK(const TMK&) = delete;
+    TMK& operator=(const TMK&) = delete;
+
+    // The settings image as it lies in the device memory from address 32 on.
+    QByteArray Image;
+    // Copy of the image header, refreshed before every block load or store.
+    TImageHeader Header;
+    uint16_t ModelCode = InitialModelCode;
+    // Model blocks 0..13 at their fixed sizes (Blocks[11] is empty). Edit bytes in place; never resize.
+    std::array<QByteArray, BlockSlots> Blocks;
+    // Oscilloscope records A and B: 8-byte header, then 512 samples.
+    std::array<QByteArray, 2> OscRecords;
+    // Measured parameters in registry order.
+    TMeasParList MeasPars;
+    // Default colour schemes 0 (day) and 1 (night), 56 bytes each, for the current device kind.
+    std::array<QByteArray, 2> DefaultSchemes;
+    // Preview surface and the colour scheme the previews draw with (0 day, 1 night).
+    TPreviewCanvas Canvas;
+    int PreviewScheme = 0;
+
+    void ReadHeader();
+    // Image -> model block k: at most min(Length - 4, model size) bytes, only those inside the image;
+    // the rest of the model block keeps its values.
+    void LoadBlock(int k);
+    // Model block k -> image: the same byte range as LoadBlock, so a device block shorter than the model
+    // block never spills into the next block and nothing is written outside the image.
+    void StoreBlock(int k);
+    void LoadSettingsBlocks();  // 0..10, 12
+    void StoreSettingsBlocks(); // 0..10, 12
+    // Copies the bytes of both records that lie inside the image; the rest keep their values.
+    void LoadOscilloscopeRecords();
+
+    // Editor: true when confirmed (blocks 0..10 and 13 stored); on cancel blocks 0..10 are restored.
+    bool EditSettings();
+    // Journals viewer: when confirmed, blocks 6, 0 and 12 are stored.
+    void ViewJournals();
+    // Oscilloscope viewer, or the not-supported message for devices without one.
+    void ViewOscilloscope();
+
+    void BuildMeasuredParameters();
+    TMeasParBase* FindMeasuredParameter(uint8_t id) const;
+    // Recomputes DefaultSchemes for the current IsHybridModel flag.
+    void SetDefaultColourSchemes();
+
+    // Block 10 bytes 4..5: the selected protocol's index in the catalogue.
+    uint16_t ProtocolIndex() const;
+    // Checks the variant and protocol index (RangeError at 256 and above) and rebuilds the capability
+    // set and the protocol catalogue for this model's settings.
+    void RebuildProtCatalogue();
+
+    // Not owned; must outlive the dialog operations that use it.
+    void SetDialogs(IModelDialogs* dialogs) { m_dialogs = dialogs; }
+
+  private:
+    IModelDialogs& Dialogs() const;
+    // The bytes both directions copy: at most min(Length - 4, model size), only those inside the image.
+    void TransferBlock(int k, bool intoImage);
+
+    IModelDialogs* m_dialogs = nullptr;
+};
+
+} // namespace tc
