@@ -185,7 +185,7 @@ void TScreenPreview::ShowArrowPanelScreen(uint8_t rightId, TDialPanel panel) {
         DrawCentred(trimX - 8, scaleTop + 108, 48, caption(TrimId));
         DrawCentred(pitchX - 2, scaleTop + 108, 48, caption(PitchId));
     } else {
-        c.Foreground = Colour(panel == TDialPanel::Hybrid ? RightDial : HighExpenseScale);
+        c.Foreground = Colour(panel == TDialPanel::Hybrid ? LeftDial : HighExpenseScale);
         c.DrawPicture(7, 22, panel == TDialPanel::Hybrid ? pic.Electro : pic.CheckEngine);
     }
     constexpr uint8_t FuelId = 8, BatteryId = 10;
