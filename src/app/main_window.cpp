@@ -300,11 +300,16 @@ bool TMainForm::FormCloseQuery() {
 void TMainForm::FormClose() {
     if (!m_started || m_closed) return;
     m_closed = true;
-    std::unique_ptr<TAppSettings> ini = OpenSettings();
-    m_link->SaveSettings(ini->Raw());
-    ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
-    ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
-    SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+    // The window closes whatever happens; a settings file that cannot be written is only reported.
+    try {
+        std::unique_ptr<TAppSettings> ini = OpenSettings();
+        m_link->SaveSettings(ini->Raw());
+        ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
+        ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
+        SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+    } catch (const std::exception& e) {
+        ShowError(ErrorText(e));
+    }
 }
 
 void TMainForm::SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs) {
