@@ -5,10 +5,16 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include "app/transfer.h"
+#include "common/bytes.h"
 #include "link/device_protocol.h"
+#include "link/frame_codec.h"
 #include "link/port_discovery.h"
 
 using namespace tc;
@@ -41,7 +47,38 @@ struct TRun {
     int pages = 0;
     double seconds = 0;
     double cpuSeconds = 0;
+    double bareSeconds = 0; // the bare client's best
 };
+
+// The same page requests from a bare client (plain reads and writes on the terminal, no retries,
+// no checks): what the emulator and the terminal cost by themselves.
+double BareRead(const QString& path, uint8_t address, int memorySize) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    if (fd < 0) return -1;
+    termios t{};
+    tcgetattr(fd, &t);
+    cfmakeraw(&t);
+    tcsetattr(fd, TCSANOW, &t);
+    QElapsedTimer clock;
+    clock.start();
+    for (int half = 0; half < 2; ++half)
+        for (int p = 1; p < memorySize / 64; ++p) {
+            const int page = half * memorySize / 64 + p;
+            const QByteArray request =
+                frame::Build(address, CmdReadPage, le::Writer().u16(uint16_t(page)).data());
+            if (::write(fd, request.constData(), size_t(request.size())) != request.size()) return -1;
+            char reply[PageReplyBytes];
+            for (int got = 0; got < PageReplyBytes;) {
+                pollfd pfd{fd, POLLIN, 0};
+                if (poll(&pfd, 1, 1000) <= 0) return -1;
+                const ssize_t n = ::read(fd, reply + got, size_t(PageReplyBytes - got));
+                if (n > 0) got += int(n);
+            }
+        }
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    ::close(fd);
+    return seconds;
+}
 
 // Starts the emulator, connects once, then times whole reads of the memory.
 TRun Measure(const char* address, bool pacing, int repeats) {
@@ -71,6 +108,11 @@ TRun Measure(const char* address, bool pacing, int repeats) {
             TRun run{int(image.size() / 32), double(t.nsecsElapsed()) / 1e9, CpuSeconds() - cpu0};
             if (i == 0 || run.seconds < best.seconds) best = run;
         }
+        link.SetActive(false);
+        for (int i = 0; i < repeats; ++i) {
+            const double bare = BareRead(path, device->DeviceAddress, int(device->MemorySize));
+            if (i == 0 || (bare > 0 && bare < best.bareSeconds)) best.bareSeconds = bare;
+        }
     }
     sim.terminate();
     sim.waitForFinished(5000);
@@ -89,20 +131,22 @@ int main(int argc, char** argv) {
     const TDevice devices[] = {{"8 KB (0xFC)", "0xFC"}, {"32 KB (0xFE)", "0xFE"}};
 
     std::printf("Reading with --baud-pacing (best of %d):\n", repeats);
-    std::printf("  %-14s %6s %10s %12s %8s\n", "device", "pages", "time, s", "wire limit, s", "ratio");
+    std::printf("  %-14s %6s %9s %14s %7s %18s\n", "device", "pages", "time, s", "wire limit, s", "ratio",
+                "bare client ratio");
     for (const TDevice& d : devices) {
         const TRun r = Measure(d.address, true, repeats);
         const double limit = r.pages * (PageRequestBytes + PageReplyBytes) * BitsPerByte / Baud;
-        std::printf("  %-14s %6d %10.3f %12.3f %8.3f\n", d.name, r.pages, r.seconds, limit,
-                    r.seconds / limit);
+        std::printf("  %-14s %6d %9.3f %14.3f %7.3f %18.3f\n", d.name, r.pages, r.seconds, limit,
+                    r.seconds / limit, r.bareSeconds / limit);
     }
     std::printf("Reading without pacing (best of %d):\n", repeats);
-    std::printf("  %-14s %6s %10s %16s %16s\n", "device", "pages", "time, s", "ms per exchange",
-                "CPU ms/exchange");
+    std::printf("  %-14s %6s %9s %16s %16s %16s\n", "device", "pages", "time, s", "ms per exchange",
+                "CPU ms/exchange", "bare client ms");
     for (const TDevice& d : devices) {
         const TRun r = Measure(d.address, false, repeats);
-        std::printf("  %-14s %6d %10.3f %16.4f %16.4f\n", d.name, r.pages, r.seconds,
-                    1000 * r.seconds / r.pages, 1000 * r.cpuSeconds / r.pages);
+        std::printf("  %-14s %6d %9.3f %16.4f %16.4f %16.4f\n", d.name, r.pages, r.seconds,
+                    1000 * r.seconds / r.pages, 1000 * r.cpuSeconds / r.pages,
+                    1000 * r.bareSeconds / r.pages);
     }
     return 0;
 }
