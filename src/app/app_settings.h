@@ -26,6 +26,8 @@ class TAppSettings {
     ~TAppSettings();
 
     const QString& FileName() const { return m_fileName; }
+    // For objects that keep their own keys (the device link); written when this object closes.
+    QSettings& Raw() { return *m_settings; }
 
     bool ReadBool(const QString& section, const QString& key, bool fallback) const;
     void WriteBool(const QString& section, const QString& key, bool value);

@@ -1,6 +1,13 @@
-// tripconf: the desktop application (being built).
-#include <QApplication>
+// tripconf: the desktop application.
+#include "app/application_ui.h"
+#include "app/main_window.h"
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    tc::TApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tripconf"));
+    tc::TMainForm form;
+    // Another copy runs: end silently, without showing anything or touching the settings file.
+    if (!form.OwnsInstanceLock()) return 0;
+    form.show();
+    return app.exec();
 }

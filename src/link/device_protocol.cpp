@@ -16,7 +16,7 @@ constexpr int RetryPauseMs = 50;
 class TTransactionGuard {
   public:
     explicit TTransactionGuard(bool& flag) : m_flag(flag) {
-        if (m_flag) throw Error(QStringLiteral("The device link is busy with another request."));
+        if (m_flag) throw Error(link_text::LinkBusy.text());
         m_flag = true;
     }
     ~TTransactionGuard() { m_flag = false; }
@@ -43,6 +43,8 @@ QString TKS_RS::GetString() {
 }
 
 void TKS_RS::BeginCommand(uint8_t address, uint8_t command) {
+    // Building a request now would overwrite the one being sent and retried.
+    if (m_inTransaction) throw Error(link_text::LinkBusy.text());
     BeginFrame();
     PutByte(address);
     PutWord(1);

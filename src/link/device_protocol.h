@@ -36,7 +36,8 @@ class TKS_RS : public TKS_RS_Base {
     // Bytes up to a zero byte, in the device code page.
     QString GetString() override;
 
-    // The request header: address, the word 1, the command.
+    // The request header: address, the word 1, the command. Refused (link_text::LinkBusy) while a
+    // transaction waits for its reply and an event handler tries to start another.
     void BeginCommand(uint8_t address, uint8_t command) override;
     // Sends the request and takes a valid reply, three attempts 50 ms apart; the third failure's
     // error reaches the caller. A cancel or a lost port ends it at once.

@@ -1,24 +1,31 @@
 #include "link/link_texts.h"
 
+#include "common/errors.h"
+
 namespace tc::link_text {
+
+void ThrowRangeCheck() {
+    throw RangeError(QStringLiteral("Range check error"));
+}
 
 QString ExchangeErrorAt(int step) {
     return ExchangeError.text() + QStringLiteral("(%1)").arg(step);
 }
 
 QString NoPermission(const QString& path, const QString& group) {
-    return BiText("Нет прав на открытие последовательного порта\n%1.\n\n"
-                  "Добавьте пользователя в группу %2:\n"
-                  "    sudo usermod -aG %2 $USER\n"
-                  "затем выйдите из системы и войдите снова.\n"
-                  "Или установите правило udev, дающее доступ к МК пользователю, работающему за компьютером:\n"
-                  "    70-tripconf.rules",
-                  "No permission to open the serial port\n%1.\n\n"
-                  "Add your user to the group %2:\n"
-                  "    sudo usermod -aG %2 $USER\n"
-                  "then log out and back in.\n"
-                  "Or install the udev rule that gives the user at the computer access to the device:\n"
-                  "    70-tripconf.rules")
+    return BiText(
+               "Нет прав на открытие последовательного порта\n%1.\n\n"
+               "Добавьте пользователя в группу %2:\n"
+               "    sudo usermod -aG %2 $USER\n"
+               "затем выйдите из системы и войдите снова.\n"
+               "Или установите правило udev, дающее доступ к МК пользователю, работающему за компьютером:\n"
+               "    70-tripconf.rules",
+               "No permission to open the serial port\n%1.\n\n"
+               "Add your user to the group %2:\n"
+               "    sudo usermod -aG %2 $USER\n"
+               "then log out and back in.\n"
+               "Or install the udev rule that gives the user at the computer access to the device:\n"
+               "    70-tripconf.rules")
         .text()
         .arg(path, group);
 }

@@ -16,6 +16,11 @@ inline const BiText Busy =
 inline const BiText NoFreePort = BiText::Same("Can not find free serial port!");
 inline const BiText DeviceNotFound("Не вижу МК.", "I can not find the device.");
 inline const BiText Cancelled("Операция прервана.", "The operation was cancelled.");
+inline const BiText LinkBusy("Связь с МК занята другим запросом.",
+                             "The device link is busy with another request.");
+
+// A number outside its range (a port above 32, a request over 255 bytes), as tc::RangeError.
+[[noreturn]] void ThrowRangeCheck();
 
 // "RS232. Exchange error." with the step that failed: (0) checksum, (4) empty reply header.
 QString ExchangeErrorAt(int step);

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "common/errors.h"
-#include "link/link_texts.h"
 #include "link/serial_port.h"
 
 namespace tc {
@@ -59,7 +58,7 @@ int TKS_RS232_SetNumDlg::SelectedPort() const {
 
 void SelectPortDialog(TKS_RS_Base& link, QWidget* parent) {
     link.ScanPorts();
-    if (link.FreePortCount() == 0) throw Error(link_text::NoFreePort.text());
+    if (link.FreePortCount() == 0) throw Error(link.NoFreePortMessage());
     TKS_RS232_SetNumDlg dialog(parent);
     for (int n = 1; n <= MaxPortNumber; ++n)
         if (link.PortFree(n)) dialog.AddPort(n, link.PortPath(n), n == link.PortNumber());

@@ -29,7 +29,7 @@ class TKS_RS232_SetNumDlg : public QDialog {
 };
 
 // Rescans the ports, lets the user pick a free one, then reopens the current port whether the dialog
-// ended with OK or Cancel. Throws tc::Error "Can not find free serial port!" when none is free.
+// ended with OK or Cancel. Throws tc::Error with NoFreePortMessage() when none is free.
 void SelectPortDialog(TKS_RS_Base& link, QWidget* parent = nullptr);
 
 } // namespace tc

@@ -154,7 +154,7 @@ void TKS_RS_Base::ThrowNotFree(const QString& path, TPortState why) {
 
 void TKS_RS_Base::OpenPort(int n) {
     if (n <= 0) return;
-    if (n > MaxPortNumber) throw RangeError(QStringLiteral("Range check error"));
+    if (n > MaxPortNumber) link_text::ThrowRangeCheck();
     m_portNumber = n;
     if (!PortFree(n)) {
         // A named device, or one this user may not open, is reported rather than swapped silently.
@@ -163,7 +163,7 @@ void TKS_RS_Base::OpenPort(int n) {
             ThrowNotFree(PortPath(n), PortState(n));
         m_portNumber = FirstFreePort();
     }
-    if (m_portNumber == 0) throw Error(link_text::NoFreePort.text());
+    if (m_portNumber == 0) throw Error(NoFreePortMessage());
 
     ClosePort();
     const QString path = PortPath(m_portNumber);
@@ -259,6 +259,13 @@ int TKS_RS_Base::ScanPorts() {
     return m_freePortCount;
 }
 
+QString TKS_RS_Base::NoFreePortMessage() const {
+    for (int n = 1; n <= MaxPortNumber; ++n)
+        if (m_state[n] == TPortState::NoPermission)
+            return link_text::NoPermission(PortPath(n), AccessGroup(PortPath(n)));
+    return link_text::NoFreePort.text();
+}
+
 int TKS_RS_Base::FirstFreePort() const {
     for (int n = 1; n <= MaxPortNumber; ++n)
         if (PortFree(n)) return n;
@@ -280,7 +287,7 @@ int TKS_RS_Base::PortNumberOf(const QString& path) const {
 }
 
 void TKS_RS_Base::ChoosePort(int n) {
-    if (n < 1 || n > MaxPortNumber) throw RangeError(QStringLiteral("Range check error"));
+    if (n < 1 || n > MaxPortNumber) link_text::ThrowRangeCheck();
     m_pinnedPath.clear();
     m_portNumber = n;
     m_portPath = PortPath(n);

@@ -35,7 +35,7 @@ class TLinkCancelled : public Error {
 class TKS_RS_Base : public TKSBaseInterface {
   public:
     // Scans the ports and selects the lowest free one. When none is free, PortNumber() stays 0 and
-    // FreePortCount() is 0: show link_text::NoFreePort then.
+    // FreePortCount() is 0: show NoFreePortMessage() then.
     explicit TKS_RS_Base(std::shared_ptr<TPortDiscovery> discovery = {});
     ~TKS_RS_Base() override;
 
@@ -50,7 +50,7 @@ class TKS_RS_Base : public TKSBaseInterface {
 
     // Opens port n at the line settings; n <= 0 does nothing, n > 32 is a tc::RangeError. A port that
     // was not free at the last scan gives way to the lowest free one. Throws tc::Error with
-    // link_text::NoFreePort when none is free, with link_text::NoPermission when the port may not be
+    // NoFreePortMessage() when none is free, with link_text::NoPermission when the port may not be
     // opened by this user, with link_text::InUse when another program took it since the scan. A port
     // that cannot be opened for another reason stays closed without a message (the next transaction
     // reports no link). A port chosen by SelectPath never gives way to another one.
@@ -69,6 +69,9 @@ class TKS_RS_Base : public TKSBaseInterface {
     int ScanPorts();
     bool ProbePort(int n);
     int FirstFreePort() const;
+    // "Can not find free serial port!", or, when a port exists that this user may not open, why
+    // (a user outside the dialout group sees every port refused, and should learn so).
+    QString NoFreePortMessage() const;
 
     int PortNumber() const { return m_portNumber; }
     uint32_t BaudRate() const { return m_baudRate; }

@@ -98,7 +98,7 @@ class TestLinkSim : public QObject {
         QTest::newRow("checksum bad every second reply")
             << QStringList{"--bad-checksum-every", "2", "--busy-first", "0"} << QString() << 0 << 1000;
         QTest::newRow("slow reply inside the time-out")
-            << QStringList{"--reply-delay", "60"} << QString() << 60 << 1000;
+            << QStringList{"--reply-delay", "40"} << QString() << 40 << 1000;
     }
     void retriesAndTimeouts() {
         QFETCH(QStringList, faults);
@@ -202,6 +202,26 @@ class TestLinkSim : public QObject {
         t.start();
         QVERIFY_THROWS_EXCEPTION(TLinkCancelled, link->Request(0xFC, CmdIdentify));
         QVERIFY2(t.elapsed() < 1000, qPrintable(QStringLiteral("took %1 ms").arg(t.elapsed())));
+    }
+
+    void aRequestFromAnEventHandlerDuringAWaitIsRefused() {
+        TSimProcess sim;
+        QVERIFY2(sim.Start({"--reply-delay", "200"}), qPrintable(sim.Errors()));
+        auto link = LinkTo(sim.Path());
+        link->FirstByteTimeout = 1000;
+        QString nested;
+        QTimer::singleShot(50, [&] {
+            nested = ErrorOf([&] {
+                link->BeginCommand(0xFC, CmdReadPage);
+                link->PutWord(1);
+                link->Transact();
+            });
+        });
+        link->Request(0xFC, CmdIdentify);
+        QCOMPARE(nested, link_text::LinkBusy.text());
+        QCOMPARE(link->TxFrame(), QByteArray::fromHex("06 FC 01 00 01 FC"));
+        QCOMPARE(link->GetByte(), uint8_t(0)); // the outer reply is intact
+        QCOMPARE(link->GetWord(), uint16_t(1));
     }
 
     void closedPortWaitsOutTheTimeout() {

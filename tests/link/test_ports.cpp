@@ -290,26 +290,33 @@ class TestPorts : public QObject {
     void noPermissionIsReportedNotSwapped() {
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        TIni ini({a.Path(), b.Path()}, 1);
-        QFile::setPermissions(ini.m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                    QFileDevice::ExeOther);
-        QFile::setPermissions(ini.File(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        TIni ini({a.Path(), b.Path()}, 1), onlyA({a.Path()});
+        for (const TIni* i : {&ini, &onlyA}) {
+            QFile::setPermissions(i->m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther);
+            QFile::setPermissions(i->File(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        }
         SetEnglish(true);
-        const QString message = WithoutAccessTo(a.Path(), [&] {
+        const QString both = WithoutAccessTo(a.Path(), [&] {
             TKS_RS link(NoMachinePorts());
             auto s = ini.Open();
             QString error = ErrorOf([&] { link.LoadSettings(s); });
             if (link.IsOpen()) error += QStringLiteral(" (and port %1 opened)").arg(link.PortNumber());
-            return error;
+            // With no port free at all, the reason is the missing permission, not a lack of ports.
+            TKS_RS alone(NoMachinePorts());
+            auto s2 = onlyA.Open();
+            alone.LoadSettings(s2);
+            return error + "|" + (alone.FreePortCount() == 0 ? alone.NoFreePortMessage() : "a port is free");
         });
-        QVERIFY2(
-            message.startsWith(QStringLiteral("No permission to open the serial port\n%1.").arg(a.Path())),
-            qPrintable(message));
+        const QString message = both.section('|', 0, 0), noFree = both.section('|', 1);
+        const QString head = QStringLiteral("No permission to open the serial port\n%1.").arg(a.Path());
+        QVERIFY2(message.startsWith(head), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("usermod -aG")) && message.contains("udev"),
                  qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("opened")), qPrintable(message));
+        QVERIFY2(noFree.startsWith(head), qPrintable(noFree));
     }
 
     void permissionTextsNameTheFix() {

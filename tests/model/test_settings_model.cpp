@@ -36,7 +36,7 @@ class FakeDialogs : public IModelDialogs {
 
 const int kModelBlocks[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 
-QByteArray ImageBytesOf(const QByteArray& image, const TDescriptorSpec& d, int count) {
+QByteArray ImageBytesOf(const QByteArray& image, const TTestDescriptor& d, int count) {
     return image.mid(d.Address - 32, count);
 }
 

@@ -298,8 +298,8 @@ class TestSim : public QObject {
             }
             return t.nsecsElapsed() / 1000;
         };
-        const int pages = 40;
-        const qint64 wireUs = qint64(pages) * (8 + 38) * 11 * 1000000 / 115200; // 17.6 ms
+        const int pages = 100;
+        const qint64 wireUs = qint64(pages) * (8 + 38) * 11 * 1000000 / 115200; // 44 ms
         const qint64 paced = readPages({"--baud-pacing"}, pages);
         const qint64 free = readPages({}, pages);
         QVERIFY2(paced >= wireUs, qPrintable(QString("%1 us paced, wire %2 us").arg(paced).arg(wireUs)));

@@ -7,12 +7,12 @@
 
 namespace tc::test {
 
-struct TDescriptorSpec {
+struct TTestDescriptor {
     uint16_t Address = 0;
     uint16_t Length = 0;
 };
 
-using TLayout = std::array<TDescriptorSpec, 14>;
+using TLayout = std::array<TTestDescriptor, 14>;
 
 // Blocks one after another from image position 68 at their model sizes (block 11: 100 bytes), each with
 // the 4 device bytes after its data; ends well before the oscilloscope records.

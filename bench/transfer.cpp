@@ -1,0 +1,109 @@
+// Reading a device's settings memory from tripconf-sim: time against the wire limit, and the cost
+// of one exchange when the line costs nothing.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "app/transfer.h"
+#include "link/device_protocol.h"
+#include "link/port_discovery.h"
+
+using namespace tc;
+
+namespace {
+
+constexpr double BitsPerByte = 11; // start bit, 8 data bits, 2 stop bits
+constexpr double Baud = 115200;
+constexpr int PageRequestBytes = 8; // length, address, word, command, page number, checksum
+constexpr int PageReplyBytes = 38;  // length, address, word, command, 32 bytes, checksum
+
+class TQuietProgress : public ITransferProgress {
+  public:
+    void SetText(const QString&) override {}
+    void SetBarVisible(bool) override {}
+    void SetPosition(int) override {}
+    void SetCancelVisible(bool) override {}
+    bool CancelRequested() override { return false; }
+    void ProcessEvents() override { QCoreApplication::processEvents(); }
+};
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+struct TRun {
+    int pages = 0;
+    double seconds = 0;
+    double cpuSeconds = 0;
+};
+
+// Starts the emulator, connects once, then times whole reads of the memory.
+TRun Measure(const char* address, bool pacing, int repeats) {
+    QProcess sim;
+    QStringList args{QStringLiteral("--address"), QString::fromLatin1(address), QStringLiteral("--generate")};
+    if (pacing) args << QStringLiteral("--baud-pacing");
+    sim.start(QStringLiteral(TRIPCONF_SIM_PATH), args);
+    if (!sim.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "tripconf-sim did not start\n");
+        std::exit(1);
+    }
+    const QString path = QString::fromLocal8Bit(sim.readLine().trimmed());
+
+    TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+    link.SelectPath(path);
+    TQuietProgress progress;
+    TRun best;
+    {
+        TPortSession session(link);
+        const std::optional<TConnection> device = ConnectToDevice(link, progress);
+        if (!device) std::exit(1);
+        for (int i = 0; i < repeats; ++i) {
+            QElapsedTimer t;
+            const double cpu0 = CpuSeconds();
+            t.start();
+            const QByteArray image = ReadImageFromDevice(link, progress, *device);
+            TRun run{int(image.size() / 32), double(t.nsecsElapsed()) / 1e9, CpuSeconds() - cpu0};
+            if (i == 0 || run.seconds < best.seconds) best = run;
+        }
+    }
+    sim.terminate();
+    sim.waitForFinished(5000);
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    struct TDevice {
+        const char* name;
+        const char* address;
+    };
+    const TDevice devices[] = {{"8 KB (0xFC)", "0xFC"}, {"32 KB (0xFE)", "0xFE"}};
+
+    std::printf("Reading with --baud-pacing (best of %d):\n", repeats);
+    std::printf("  %-14s %6s %10s %12s %8s\n", "device", "pages", "time, s", "wire limit, s", "ratio");
+    for (const TDevice& d : devices) {
+        const TRun r = Measure(d.address, true, repeats);
+        const double limit = r.pages * (PageRequestBytes + PageReplyBytes) * BitsPerByte / Baud;
+        std::printf("  %-14s %6d %10.3f %12.3f %8.3f\n", d.name, r.pages, r.seconds, limit,
+                    r.seconds / limit);
+    }
+    std::printf("Reading without pacing (best of %d):\n", repeats);
+    std::printf("  %-14s %6s %10s %16s %16s\n", "device", "pages", "time, s", "ms per exchange",
+                "CPU ms/exchange");
+    for (const TDevice& d : devices) {
+        const TRun r = Measure(d.address, false, repeats);
+        std::printf("  %-14s %6d %10.3f %16.4f %16.4f\n", d.name, r.pages, r.seconds,
+                    1000 * r.seconds / r.pages, 1000 * r.cpuSeconds / r.pages);
+    }
+    return 0;
+}

@@ -1,0 +1,120 @@
+// The main window TMainForm: the four-step workflow, the language switch, the model and the link.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tc {
+
+class TAppSettings;
+class TKS_RS;
+class TMK;
+class TPortDiscovery;
+class TSettingsFileDlg;
+class TSingleInstance;
+class IModelDialogs;
+
+// What the window is started with; the defaults are the real program's.
+struct TMainFormEnv {
+    QString settingsPath;                      // empty: AppSettingsPath()
+    std::shared_ptr<TPortDiscovery> discovery; // empty: the system's serial ports
+    QString backupFolder;                      // empty: the user's data folder
+};
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TMainForm(TMainFormEnv env = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // False when another copy of the program runs: this one must end without being shown.
+    bool OwnsInstanceLock() const;
+    // The one main window, for the dialogs that need the model or the link.
+    static TMainForm* Instance();
+
+    // Both exist from the first show on.
+    TMK* Model() const { return m_model.get(); }
+    TKS_RS* Link() const { return m_link.get(); }
+    bool Modified() const { return m_modified; }
+    bool AutoSearch() const { return m_autoSearch; }
+    // A device procedure is running.
+    bool Busy() const { return m_busy; }
+
+    // Replaces the file dialogs (tests answer them without a window).
+    void SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs);
+    TSettingsFileDlg& FileDialogs() const { return *m_fileDlg; }
+
+    static constexpr int ClientWidth = 810;
+    static constexpr int ClientHeight = 417;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildControls();
+    void ApplyLanguage();
+    void UpdateButtons();
+    void SetImageButtons(bool enabled);
+    void FormShow();
+    bool FormCloseQuery();
+    void FormClose();
+    // Asks whether unsaved edits should be saved first; goes on whatever the answer.
+    void OfferToSaveChanges();
+    // True when written: the image buttons come on and the settings count as saved.
+    bool SaveSettingsFile();
+    std::unique_ptr<TAppSettings> OpenSettings() const;
+
+    void cbAutoClick();
+    void bRS232Click();
+    void bGetParamsClick();
+    void bLoadParamsClick();
+    void bEditParamsClick();
+    void bViewJournalsClick();
+    void bViewOscClick();
+    void bSaveParamsClick();
+    void bSetParamsClick();
+    void cbEnglishVersionClick();
+
+    void ReadSettingsFromDevice();
+    void WriteSettingsToDevice();
+    // FindDevice, reporting a failed search; false ends the procedure.
+    bool FindDevice();
+
+    TMainFormEnv m_env;
+    std::unique_ptr<TSingleInstance> m_instance;
+    std::unique_ptr<TKS_RS> m_link;
+    std::unique_ptr<TMK> m_model;
+    std::unique_ptr<IModelDialogs> m_modelDialogs;
+    std::unique_ptr<TSettingsFileDlg> m_fileDlg;
+
+    bool m_started = false;
+    bool m_autoSearch = true;
+    bool m_modified = false;
+    bool m_imageReady = false;
+    bool m_busy = false;
+    bool m_closed = false;
+
+    QLabel* lWarning = nullptr;
+    QCheckBox* cbAuto = nullptr;
+    QPushButton* bRS232 = nullptr;
+    QPushButton* bGetParams = nullptr;
+    QPushButton* bLoadParams = nullptr;
+    QPushButton* bEditParams = nullptr;
+    QPushButton* bViewJournals = nullptr;
+    QPushButton* bViewOsc = nullptr;
+    QPushButton* bSaveParams = nullptr;
+    QPushButton* bSetParams = nullptr;
+    QCheckBox* cbEnglishVersion = nullptr;
+    QLabel* imgDevice = nullptr;
+
+    friend class TBusyScope;
+};
+
+} // namespace tc

@@ -1,0 +1,209 @@
+// tripconf-cli render: one screen preview of a settings file, or of a new model, as a PNG picture.
+#include <QBuffer>
+#include <QSaveFile>
+#include <algorithm>
+#include <vector>
+
+#include "catalogues/device_caps.h"
+#include "catalogues/prot_catalogue.h"
+#include "cli/cli_command.h"
+#include "cli/cmd_render.h"
+#include "common/errors.h"
+#include "common/language.h"
+#include "model/preview_info_panel.h"
+#include "model/preview_layouts.h"
+#include "model/preview_model.h"
+#include "model/settings_file.h"
+#include "model/settings_model.h"
+
+namespace tc::cli {
+
+namespace {
+
+std::vector<TRenderScreen>& Screens() {
+    static std::vector<TRenderScreen> screens;
+    return screens;
+}
+
+QString ScreenList() {
+    QStringList names;
+    for (const TRenderScreen& s : Screens()) {
+        const QString arg = QLatin1String(s.argument);
+        names << (arg.isEmpty()         ? QString::fromLatin1(s.name)
+                  : arg.startsWith('[') ? QStringLiteral("%1[:%2").arg(QLatin1String(s.name), arg.mid(1))
+                                        : QStringLiteral("%1:%2").arg(QLatin1String(s.name), arg));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// Screens are numbered from 1, as the device and the editor show them ("#1" ... "#6").
+int ScreenNumber(const QString& argument, int count, const QString& what) {
+    if (count == 0) throw Error(QStringLiteral("this device shows no %1 screen").arg(what));
+    if (argument.isEmpty())
+        throw UsageError{
+            QStringLiteral("--screen %1 needs a screen number, %1:1 to %1:%2").arg(what).arg(count)};
+    const long long n = Args::Number(argument, QStringLiteral("the screen number"));
+    if (n < 1 || n > count)
+        throw UsageError{
+            QStringLiteral("%1 screens are numbered 1 to %2, not %3").arg(what).arg(count).arg(n)};
+    return int(n);
+}
+
+QList<uint8_t> LayoutIds(const TRenderRequest& r, const char* key) {
+    const TStoredLayout& layout = *FindStoredLayout(QLatin1String(key));
+    const int n = ScreenNumber(r.Argument, layout.Screens, QLatin1String(key));
+    return StoredLayoutIds(r.Model.Blocks[9], layout, n - 1);
+}
+
+template <size_t N> std::array<uint8_t, N> Ids(const QList<uint8_t>& list) {
+    std::array<uint8_t, N> ids{};
+    std::copy_n(list.begin(), std::min<qsizetype>(qsizetype(N), list.size()), ids.begin());
+    return ids;
+}
+
+QImage Drawn(TMK& model) {
+    return model.Canvas.Image.copy();
+}
+
+TDialPanel DevicePanel() {
+    if (DeviceCaps.IsBoat) return TDialPanel::Boat;
+    return DeviceCaps.IsHybridModel ? TDialPanel::Hybrid : TDialPanel::Car;
+}
+
+const bool BuiltInScreens = [] {
+    RegisterRenderScreen(
+        {"param", "ID", [](const TRenderRequest& r) {
+             const long long id = Args::Number(r.Argument, QStringLiteral("the parameter id"));
+             if (id < 0 || id > 255 || !r.Model.FindMeasuredParameter(uint8_t(id)))
+                 throw Error(QStringLiteral("no measured parameter with id %1 on this device").arg(id));
+             ModelScreenPreview(r.Model).ShowParameterScreen(uint8_t(id));
+             return Drawn(r.Model);
+         }});
+    RegisterRenderScreen({"x4", "S", [](const TRenderRequest& r) {
+                              ModelScreenPreview(r.Model).ShowFourValueScreen(Ids<4>(LayoutIds(r, "x4")));
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"x6", "S", [](const TRenderRequest& r) {
+                              ModelScreenPreview(r.Model).ShowSixValueScreen(Ids<6>(LayoutIds(r, "x6")));
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"x7", "S", [](const TRenderRequest& r) {
+                              ModelScreenPreview(r.Model).ShowSevenValueScreen(Ids<7>(LayoutIds(r, "x7")));
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"x9", "S", [](const TRenderRequest& r) {
+                              ModelScreenPreview(r.Model).ShowNineValueScreen(Ids<9>(LayoutIds(r, "x9")));
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"x3", "S", [](const TRenderRequest& r) {
+                              ModelScreenPreview(r.Model).ShowThreeValueScreen(Ids<3>(LayoutIds(r, "x3")));
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen(
+        {"x1", "[N]", [](const TRenderRequest& r) {
+             // Devices without one-value screens show speed on that page.
+             constexpr uint8_t SpeedId = 12;
+             if (!DeviceCaps.HasDisplayX1) {
+                 ModelScreenPreview(r.Model).ShowParameterScreen(SpeedId);
+                 return Drawn(r.Model);
+             }
+             const QList<uint8_t> shown = OneValueScreenIds(r.Model.Blocks[9], CurrentProt);
+             uint8_t id = shown.isEmpty() ? SpeedId : shown.first();
+             if (!r.Argument.isEmpty())
+                 id = shown[ScreenNumber(r.Argument, int(shown.size()), QStringLiteral("x1")) - 1];
+             const QList<uint8_t> panel = StoredLayoutIds(r.Model.Blocks[9], *FindStoredLayout("x1"), 0);
+             ModelScreenPreview(r.Model).ShowOneValueScreen(id, Ids<4>(panel));
+             return Drawn(r.Model);
+         }});
+    RegisterRenderScreen({"graph", "S", [](const TRenderRequest& r) {
+                              const auto ids = LayoutIds(r, "graph");
+                              ModelScreenPreview(r.Model).ShowGraphScreen(ids[0], ids[1]);
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"arrows", "S", [](const TRenderRequest& r) {
+                              const auto ids = LayoutIds(r, "arrows");
+                              ModelScreenPreview(r.Model).ShowArrowScreen(ids[0], ids[1]);
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"arrows2", "S", [](const TRenderRequest& r) {
+                              const auto ids = LayoutIds(r, "arrows");
+                              ModelScreenPreview(r.Model).ShowArrowPanelScreen(ids[1], DevicePanel());
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"menu", "", [](const TRenderRequest& r) {
+                              ModelScreenPreview(r.Model).ShowMenuScreen();
+                              return Drawn(r.Model);
+                          }});
+    RegisterRenderScreen({"info-panel", "", [](const TRenderRequest& r) {
+                              const bool hybridEntry = CurrentProt && CurrentProt->IsHybrid;
+                              ModelScreenPreview(r.Model).ShowInfoPanel(
+                                  InfoPanelCodes(r.Model.Blocks[13]),
+                                  InfoPanelItems(DeviceCaps, hybridEntry));
+                              return r.Model.Canvas.Image.copy(0, 0, 80, 240);
+                          }});
+    return true;
+}();
+
+void SavePng(const QImage& image, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+}
+
+int Run(const Args& args) {
+    const bool fresh = args.has(QStringLiteral("new"));
+    const QString path = args.positional().value(0);
+    if (fresh == !path.isEmpty()) throw UsageError{QStringLiteral("give a settings file or --new, not both")};
+    if (args.positional().size() > 1) throw UsageError{QStringLiteral("one settings file at a time")};
+
+    const QString wanted = args.value(QStringLiteral("screen"));
+    const QString name = wanted.section(':', 0, 0);
+    const auto screen = std::find_if(Screens().begin(), Screens().end(),
+                                     [&](const TRenderScreen& s) { return name == QLatin1String(s.name); });
+    if (screen == Screens().end())
+        throw UsageError{QStringLiteral("unknown screen \"%1\"; screens: %2").arg(wanted, ScreenList())};
+
+    const QString scheme = args.value(QStringLiteral("scheme"), QStringLiteral("day"));
+    if (scheme != QLatin1String("day") && scheme != QLatin1String("night"))
+        throw UsageError{QStringLiteral("--scheme is day or night, not \"%1\"").arg(scheme)};
+    const QString lang = args.value(QStringLiteral("lang"), QStringLiteral("ru"));
+    if (lang != QLatin1String("ru") && lang != QLatin1String("en"))
+        throw UsageError{QStringLiteral("--lang is ru or en, not \"%1\"").arg(lang)};
+    const QString out = args.value(QStringLiteral("o"));
+
+    // Texts of the parameters are taken in the language in force when the registry is built.
+    SetEnglish(lang == QLatin1String("en"));
+    TMK model;
+    if (!path.isEmpty()) {
+        LoadModelFromFile(model, path);
+        model.LoadBlock(13); // the info panel's choice
+    }
+    model.RebuildProtCatalogue();
+    model.BuildMeasuredParameters();
+    model.PreviewScheme = scheme == QLatin1String("night") ? 1 : 0;
+
+    const TRenderRequest request{model, model.PreviewScheme, IsEnglish(), wanted.section(':', 1)};
+    SavePng(screen->draw(request), out);
+    return 0;
+}
+
+const bool Registered =
+    Register({"render",
+              "render FILE.ordvp|--new --screen SCREEN [--scheme day|night] [--lang ru|en] -o OUT.png  "
+              "(screens: param:ID, x4:S, x6:S, x7:S, x9:S, x3:S, x1[:N], graph:S, arrows:S, arrows2:S, menu, "
+              "info-panel; "
+              "S counts from 1)",
+              Run});
+
+} // namespace
+
+bool RegisterRenderScreen(const TRenderScreen& screen) {
+    Screens().push_back(screen);
+    return true;
+}
+
+} // namespace tc::cli

@@ -1,0 +1,30 @@
+// Screens "tripconf-cli render" can draw; a source file adds one with a static RegisterRenderScreen call.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace tc {
+class TMK;
+}
+
+namespace tc::cli {
+
+struct TRenderRequest {
+    TMK& Model;       // loaded from the file (or new), catalogues and registry built for its device
+    int Scheme;       // 0 day, 1 night; already set as the model's PreviewScheme
+    bool English;     // the language flag is already set
+    QString Argument; // what follows "NAME:" in --screen, empty without it
+};
+
+struct TRenderScreen {
+    const char* name;     // "x4", "menu", ...
+    const char* argument; // how the usage shows the argument ("S", "ID"), or "" for none, "[N]" optional
+    // The picture, or throws tc::Error / UsageError with the reason.
+    std::function<QImage(const TRenderRequest&)> draw;
+};
+
+bool RegisterRenderScreen(const TRenderScreen& screen);
+
+} // namespace tc::cli

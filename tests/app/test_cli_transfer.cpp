@@ -1,0 +1,162 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "link/link_texts.h"
+#include "link/memory_layout.h"
+#include "model/settings_file.h"
+#include "support/env.h"
+#include "support/sim_process.h"
+#include "support/transfer_support.h"
+
+using namespace tc;
+using namespace tc::test;
+
+namespace {
+
+struct TCliRun {
+    int status = -1;
+    QString out, err;
+};
+
+TCliRun RunCli(const QStringList& args, int timeoutMs = 60000) {
+    QProcess p;
+    p.start(CliPath(), args);
+    TCliRun r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.err = "did not end";
+        return r;
+    }
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+class TestCliTransfer : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    int m_n = 0;
+    QString NewPath(const char* ext) { return m_dir.filePath(QStringLiteral("f%1.%2").arg(++m_n).arg(ext)); }
+
+  private slots:
+    void readThenWriteBack_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("0xFC") << "0xFC" << 8130;
+        QTest::newRow("0xFD") << "0xFD" << 8130;
+        QTest::newRow("0xFE") << "0xFE" << 32706;
+    }
+    void readThenWriteBack() {
+        QFETCH(QString, address);
+        QFETCH(int, fileSize);
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--address", address, "--model", "513", "--generate", "--seed", "3"}));
+        const QString file = NewPath("ordvp");
+        TCliRun read = RunCli({"read", "--port", sim.Path(), "-o", file});
+        QVERIFY2(read.status == 0, qPrintable(read.err));
+        QVERIFY(read.err.contains("Чтение настроек..."));
+        QVERIFY(read.err.contains("100%"));
+        QCOMPARE(QFile(file).size(), qint64(fileSize));
+
+        const QString backups = m_dir.filePath("backups-" + address);
+        TCliRun write =
+            RunCli({"write", "--port", sim.Path(), "--backup-dir", backups, "--lang", "en", file});
+        QVERIFY2(write.status == 0, qPrintable(write.err));
+        QVERIFY2(
+            write.out.startsWith("The settings are recorded in the device\nThe previous device settings are "
+                                 "saved in the file " +
+                                 backups),
+            qPrintable(write.out));
+        QVERIFY(write.err.contains("The settings are recorded..."));
+        const QByteArray memory = sim.Stop();
+        const TSettingsFileContents saved = ReadSettingsFile(file);
+        QCOMPARE(saved.ModelCode, uint16_t(513));
+        // Writing back what was read changes nothing in the device.
+        QCOMPARE(saved.Image, ImageFromMemory(memory));
+    }
+
+    void faultsEndInTheirMessage_data() {
+        QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("busy twice") << QStringList{"--busy-first", "2"} << 0 << "";
+        QTest::newRow("bad checksums") << QStringList{"--bad-checksum-every", "5"} << 0 << "";
+        QTest::newRow("dropped replies") << QStringList{"--drop-every", "20"} << 0 << "";
+        QTest::newRow("cut replies") << QStringList{"--cut-every", "11"} << 0 << "";
+        QTest::newRow("hang-up") << QStringList{"--hangup-after", "40"} << 1 << link_text::NoLink.text();
+        QTest::newRow("bad checksum every time")
+            << QStringList{"--bad-checksum-every", "1", "--busy-first", "0"} << 1 << link_text::NoLink.text();
+    }
+    void faultsEndInTheirMessage() {
+        QFETCH(QStringList, faults);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        TSimProcess sim;
+        QVERIFY(sim.Start(faults));
+        const QString file = NewPath("ordvp");
+        TCliRun r = RunCli({"read", "--port", sim.Path(), "--timeout", "3", "-o", file});
+        QCOMPARE(r.status, status);
+        if (!message.isEmpty()) QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(QFile::exists(file), status == 0);
+    }
+
+    void silentDeviceGivesUpAfterTheTimeout() {
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--drop-every", "1"}));
+        QElapsedTimer t;
+        t.start();
+        TCliRun r = RunCli({"read", "--port", sim.Path(), "--timeout", "1"});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.trimmed().endsWith(link_text::NoLink.text()), qPrintable(r.err));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    }
+
+    void ctrlCEndsCleanly() {
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--reply-delay", "15"}));
+        const QString file = NewPath("ordvp");
+        QProcess p;
+        p.start(CliPath(), {"read", "--port", sim.Path(), "-o", file});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("Чтение"), 10000);
+        QTest::qWait(300);
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(5000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 130);
+        err += p.readAllStandardError();
+        QVERIFY2(QString::fromUtf8(err).contains(link_text::Cancelled.text()), err.constData());
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void writeRefusesAnotherModel() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QString file = NewPath("ordvp");
+        WriteSettingsFile(file, 9, ImageFromMemory(MakeMemory(8192, plan, 1)));
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--model", "8", "--verbose"}));
+        TCliRun r = RunCli({"write", "--port", sim.Path(), "--backup-dir", m_dir.filePath("none"), file});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("Версия настроек не совпадает с версией устройства!"), qPrintable(r.err));
+        sim.Stop();
+        QCOMPARE(OfCommand(SimRequests(sim.Errors()), 12).size(), 0);
+    }
+
+    void usageErrors() {
+        QCOMPARE(RunCli({"read"}).status, 2);
+        QCOMPARE(RunCli({"write", "--port", "auto"}).status, 2);
+        QCOMPARE(RunCli({"read", "--port", "/dev/null", "--timeout", "0"}).status, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliTransfer)
+#include "test_cli_transfer.moc"
