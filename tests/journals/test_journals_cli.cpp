@@ -13,6 +13,7 @@
 #include "journals/journal_source.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "oscilloscope/osc_trace.h"
 #include "support/env.h"
 #include "support/settings_image.h"
 
@@ -136,6 +137,26 @@ class TestJournalsCli : public QObject {
     void badArguments() {
         QFETCH(QStringList, args);
         QTEST(RunCli(args).status, "status");
+    }
+
+    void renderOscilloscope() {
+        const QString png = m_dir.filePath("osc.png");
+        const CliResult r = RunCli({"render", m_file, "--screen", "osc", "--lang", "en", "--offset", "-32",
+                                    "--time-scale", "0", "-o", png});
+        QCOMPARE(r.status, 0);
+        TMK model;
+        LoadModelFromFile(model, m_file);
+        model.LoadOscilloscopeRecords();
+        const OscTrace trace = OscTraceOf(model);
+        OscView view;
+        view.recordedTimeScale = trace.timeScale;
+        view.timeScale = 0;
+        view.voltScale = trace.voltScale;
+        view.offset = -32;
+        view.english = true;
+        view.point = TextStyle::Current().point;
+        QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), PaintOscilloscope(trace, view));
+        QCOMPARE(RunCli({"render", m_file, "--screen", "osc", "--volt-scale", "3", "-o", png}).status, 2);
     }
 
     void protocolIndexOutOfRangeIsRefused() {
