@@ -186,7 +186,7 @@ int Run(const Args& args) {
     model.BuildMeasuredParameters();
     model.PreviewScheme = scheme == QLatin1String("night") ? 1 : 0;
 
-    const TRenderRequest request{model, model.PreviewScheme, IsEnglish(), wanted.section(':', 1)};
+    const TRenderRequest request{model, model.PreviewScheme, IsEnglish(), wanted.section(':', 1), args};
     SavePng(screen->draw(request), out);
     return 0;
 }
@@ -195,7 +195,7 @@ const bool Registered =
     Register({"render",
               "render FILE.ordvp|--new --screen SCREEN [--scheme day|night] [--lang ru|en] -o OUT.png  "
               "(screens: param:ID, x4:S, x6:S, x7:S, x9:S, x3:S, x1[:N], graph:S, arrows:S, arrows2:S, menu, "
-              "info-panel; "
+              "info-panel, osc [--offset N] [--time-scale T] [--volt-scale V]; "
               "S counts from 1)",
               Run});
 

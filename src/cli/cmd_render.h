@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "cli/cli_command.h"
+
 namespace tc {
 class TMK;
 }
@@ -16,6 +18,7 @@ struct TRenderRequest {
     int Scheme;       // 0 day, 1 night; already set as the model's PreviewScheme
     bool English;     // the language flag is already set
     QString Argument; // what follows "NAME:" in --screen, empty without it
+    const Args& Options; // the whole command line, for screens with options of their own
 };
 
 struct TRenderScreen {

@@ -77,6 +77,10 @@ JsonArray& JsonArray::add(const JsonObject& value) {
     m_items << value.text();
     return *this;
 }
+JsonArray& JsonArray::add(const JsonArray& value) {
+    m_items << value.text();
+    return *this;
+}
 
 QString JsonArray::text() const {
     return '[' + m_items.join(QLatin1String(", ")) + ']';

@@ -33,6 +33,7 @@ class JsonArray {
     JsonArray& add(long long value);
     JsonArray& add(int value) { return add((long long)value); }
     JsonArray& add(const JsonObject& value);
+    JsonArray& add(const JsonArray& value);
     QString text() const; // [1, "x", {...}]
 
   private:

@@ -6,6 +6,7 @@
 
 #include "common/bytes.h"
 #include "journals/journal_records.h"
+#include "link/memory_layout.h"
 #include "oscilloscope/osc_trace.h"
 
 namespace tc {
@@ -39,6 +40,10 @@ void PutJournalRecord(QByteArray& b6, Journal j, int index, int minutes, int day
 }
 
 void FillJournals(QByteArray& b6) {
+    le::setI16(b6, 0, 520); // petrol 52.0 per litre
+    le::setI16(b6, 2, 0);   // per hour
+    le::setI16(b6, 4, 0);   // per km
+    le::setI16(b6, 6, 260); // gas 26.0 per litre
     Lcg rnd;
     ClearJournal(b6, Journal::Trip);
     ClearJournal(b6, Journal::Tank);
@@ -66,6 +71,7 @@ void FillJournals(QByteArray& b6) {
 }
 
 void FillStatistics(QByteArray& b0) {
+    le::setI32(b0, kInitialMileageOffset, 12000);
     struct Counters {
         int group;
         uint32_t seconds, metres, petrol, gas;
@@ -228,6 +234,14 @@ void FillDemoJournals(QByteArray& image) {
         image.replace(kOscRecordAPosition, kOscRecordSize, a);
         image.replace(kOscRecordBPosition, kOscRecordSize, b);
     }
+}
+
+void FillDemoJournalsInMemory(QByteArray& memory) {
+    QByteArray image = ImageFromMemory(memory);
+    FillDemoJournals(image);
+    const uint32_t size = uint32_t(memory.size());
+    for (qsizetype p = 0; p < image.size(); ++p)
+        memory[MemoryOffsetOfImagePosition(p, size)] = image[p];
 }
 
 } // namespace tc

@@ -5,8 +5,9 @@
 
 namespace tc {
 
-// Model-block sized arrays (block 0: 168, block 6: 860, block 12: 664 bytes at least). Prices, the
-// initial mileage and every byte outside the journals, counters and fault records are kept.
+// Model-block sized arrays (block 0: 168, block 6: 860, block 12: 664 bytes at least): the journals,
+// the statistics counters, the prices and initial mileage they are shown with, and the fault records.
+// Every other byte is kept.
 void FillDemoJournalBlocks(QByteArray& block0, QByteArray& block6, QByteArray& block12);
 
 // Records of 520 bytes each: 1 ms/div, 1 V/div, a pulse train triggered at sample 32.
@@ -15,5 +16,8 @@ void FillDemoOscRecords(QByteArray& recordA, QByteArray& recordB);
 // Both of the above, written into a settings image at the places its header gives; bytes that would
 // fall outside a block's data or outside the image are left alone.
 void FillDemoJournals(QByteArray& image);
+
+// The same over a whole device memory, whose first 32-byte page of each half the image leaves out.
+void FillDemoJournalsInMemory(QByteArray& memory);
 
 } // namespace tc

@@ -112,4 +112,17 @@ TextGrid FaultGrid(const QByteArray& block12, const FaultCodeContext& context, c
     return g;
 }
 
+JournalGrids BuildJournalGrids(const JournalBlocks& blocks, const FaultCodeContext& context,
+                               const TextStyle& style) {
+    JournalGrids g;
+    g.trip = JournalGrid(blocks.block6, Journal::Trip, style);
+    g.tank = JournalGrid(blocks.block6, Journal::Tank, style);
+    for (int i = 0; i < kStatGroups; ++i)
+        g.statistics[i] = StatisticsGrid(blocks.block0, i, style);
+    g.faults = FaultGrid(blocks.block12, context, style);
+    for (int n = 0; n < kFaultRecords; ++n)
+        g.freezeFrames[n] = FreezeFrameGrid(blocks.block12, n + 1, style);
+    return g;
+}
+
 } // namespace tc

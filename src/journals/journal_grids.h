@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <array>
 
 #include "journals/fault_codes.h"
 #include "journals/journal_records.h"
@@ -22,5 +23,15 @@ TextGrid FaultGrid(const QByteArray& block12, const FaultCodeContext& context, c
 // The freeze frame of the fault grid's row (1 ... 7): the trouble code, then one row per supported
 // parameter. No rows when the record has no freeze frame.
 TextGrid FreezeFrameGrid(const QByteArray& block12, int faultRow, const TextStyle& style);
+
+// Every grid of the viewer at once, the freeze frame for each fault row: what the CLI prints.
+struct JournalGrids {
+    TextGrid trip, tank;
+    std::array<TextGrid, kStatGroups> statistics;
+    TextGrid faults;
+    std::array<TextGrid, kFaultRecords> freezeFrames; // for fault rows 1 ... 7
+};
+JournalGrids BuildJournalGrids(const JournalBlocks& blocks, const FaultCodeContext& context,
+                               const TextStyle& style);
 
 } // namespace tc

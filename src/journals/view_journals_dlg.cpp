@@ -15,6 +15,7 @@
 #include "common/language.h"
 #include "journals/grid_export.h"
 #include "journals/journal_grids.h"
+#include "journals/journal_source.h"
 #include "journals/text_grid_widget.h"
 
 namespace tc {
@@ -216,6 +217,13 @@ bool TMK_ViewJournalsDlg::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
     return QDialog::eventFilter(watched, event);
+}
+
+bool RunViewJournalsDlg(TMK& model, QWidget* parent) {
+    TMK_ViewJournalsDlg dlg(JournalBlocksOf(model), CurrentFaultCodeContext(model), parent);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    PutJournalBlocks(model, dlg.blocks());
+    return true;
 }
 
 } // namespace tc

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace tc {
 
+class TMK;
+
 // Works on its own copies of the blocks; the host takes blocks() back only when the dialog is accepted,
 // so Cancel and Esc leave the model as it was.
 class TMK_ViewJournalsDlg : public QDialog {
@@ -54,5 +56,10 @@ class TMK_ViewJournalsDlg : public QDialog {
     FaultCodeContext m_faultCodes;
     TextGrid m_tripGrid, m_tankGrid;
 };
+
+// Runs the viewer on the model's blocks 0, 6 and 12 (IModelDialogs::RunJournals): the fault codes in the
+// format of the catalogue built for the model; the viewer's changes reach the model blocks only when
+// the user confirms. True when confirmed.
+bool RunViewJournalsDlg(TMK& model, QWidget* parent);
 
 } // namespace tc

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/language.h"
+#include "journals/journal_source.h"
 #include "journals/number_text.h"
 
 namespace tc {
@@ -123,6 +124,11 @@ void TMK_ViewOscDlg::FormShow() {
 void TMK_ViewOscDlg::Paint() {
     m_screen = PaintOscilloscope(m_trace, m_view, PB->size());
     PB->update();
+}
+
+void RunViewOscDlg(TMK& model, QWidget* parent) {
+    TMK_ViewOscDlg dlg(OscTraceOf(model), parent);
+    dlg.exec();
 }
 
 } // namespace tc

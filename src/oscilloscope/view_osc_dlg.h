@@ -12,6 +12,8 @@ class QScrollBar;
 
 namespace tc {
 
+class TMK;
+
 // Checks the record's indices before building anything: a bad record throws RangeError and no window
 // appears. Scale changes stay in the dialog.
 class TMK_ViewOscDlg : public QDialog {
@@ -35,5 +37,9 @@ class TMK_ViewOscDlg : public QDialog {
     OscView m_view;
     QImage m_screen;
 };
+
+// Runs the viewer on the model's oscilloscope records (IModelDialogs::RunOscilloscope). A record with an
+// index outside its table throws RangeError before any window appears.
+void RunViewOscDlg(TMK& model, QWidget* parent);
 
 } // namespace tc

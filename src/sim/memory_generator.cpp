@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/bytes.h"
+#include "journals/demo_journals.h"
 #include "link/memory_layout.h"
 
 namespace tc::sim {
@@ -71,6 +72,7 @@ void FillOscilloscopeRecords(TMemoryFill& f) {
 const std::function<void(TMemoryFill&)> Fillers[] = {
     FillHeaderAndBlocks,
     FillOscilloscopeRecords,
+    [](TMemoryFill& f) { FillDemoJournalsInMemory(f.memory); },
 };
 
 } // namespace

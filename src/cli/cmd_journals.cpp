@@ -1,0 +1,97 @@
+// tripconf-cli journals: the trip, refuelling, statistics, fault and freeze-frame grids of a settings file,
+// with the texts the journals viewer shows.
+#include "catalogues/prot_catalogue.h"
+#include "cli/cli_command.h"
+#include "cli/json_out.h"
+#include "common/language.h"
+#include "journals/journal_grids.h"
+#include "journals/journal_source.h"
+#include "model/settings_file.h"
+#include "model/settings_model.h"
+
+namespace tc::cli {
+
+namespace {
+
+JsonArray GridJson(const TextGrid& grid) {
+    JsonArray rows;
+    for (const QStringList& row : grid.cells) {
+        JsonArray cells;
+        for (const QString& cell : row)
+            cells.add(cell);
+        rows.add(cells);
+    }
+    return rows;
+}
+
+QString Json(const JournalGrids& g, const TMK& model) {
+    JsonArray statistics;
+    for (int i = 0; i < kStatGroups; ++i)
+        statistics.add(JsonObject()
+                           .add("grid", StatGroups()[i].grid)
+                           .add("caption", StatGroups()[i].caption.text())
+                           .add("rows", GridJson(g.statistics[i])));
+    JsonArray frames;
+    for (int n = 0; n < kFaultRecords; ++n)
+        if (g.freezeFrames[n].rowCount() > 0)
+            frames.add(JsonObject().add("record", n).add("rows", GridJson(g.freezeFrames[n])));
+    return JsonObject()
+               .add("modelCode", int(model.ModelCode))
+               .add("protocol", CurrentProt ? CurrentProt->Name : QString())
+               .add("faultCodeFormat", CurrentProt ? int(CurrentProt->FaultCodeFormat) : 1000)
+               .add("trip", GridJson(g.trip))
+               .add("tank", GridJson(g.tank))
+               .add("statistics", statistics)
+               .add("faults", GridJson(g.faults))
+               .add("freezeFrames", frames)
+               .text() +
+           '\n';
+}
+
+// One section per grid: a bracketed title, then the rows as the viewer saves them.
+QString Tsv(const JournalGrids& g) {
+    QString out;
+    auto section = [&](const QString& title, const TextGrid& grid) {
+        out += '[' + title + "]\n" + grid.ToText() + '\n';
+    };
+    section(QStringLiteral("trip"), g.trip);
+    section(QStringLiteral("tank"), g.tank);
+    for (int i = 0; i < kStatGroups; ++i)
+        section(QStringLiteral("statistics %1: %2")
+                    .arg(QString::fromLatin1(StatGroups()[i].grid), StatGroups()[i].caption.text()),
+                g.statistics[i]);
+    section(QStringLiteral("faults"), g.faults);
+    for (int n = 0; n < kFaultRecords; ++n)
+        if (g.freezeFrames[n].rowCount() > 0)
+            section(QStringLiteral("freeze frame %1").arg(n), g.freezeFrames[n]);
+    return out;
+}
+
+int Run(const Args& args) {
+    const QString path = args.positional(0, QStringLiteral("FILE.ordvp"));
+    const QString lang = args.value(QStringLiteral("lang"), QStringLiteral("ru"));
+    if (lang != QLatin1String("en") && lang != QLatin1String("ru"))
+        throw UsageError{QStringLiteral("LANG must be en or ru, not \"%1\"").arg(lang)};
+    const QString format = args.value(QStringLiteral("format"), QStringLiteral("tsv"));
+    if (format != QLatin1String("json") && format != QLatin1String("tsv"))
+        throw UsageError{QStringLiteral("the format must be json or tsv, not \"%1\"").arg(format)};
+    SetEnglish(lang == QLatin1String("en"));
+
+    // As the viewer opens: blocks loaded from the image, the catalogue built for these settings.
+    TMK model;
+    LoadModelFromFile(model, path);
+    model.LoadBlock(6);
+    model.LoadBlock(0);
+    model.LoadBlock(13);
+    model.RebuildProtCatalogue();
+    const JournalGrids grids =
+        BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());
+    Out(format == QLatin1String("json") ? Json(grids, model) : Tsv(grids));
+    return 0;
+}
+
+const bool registered = Register({"journals", "journals FILE.ordvp [--lang en|ru] [--format json|tsv]", Run});
+
+} // namespace
+
+} // namespace tc::cli

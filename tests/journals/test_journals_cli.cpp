@@ -1,0 +1,175 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "catalogues/prot_catalogue.h"
+#include "common/bytes.h"
+#include "common/language.h"
+#include "journals/demo_journals.h"
+#include "journals/journal_grids.h"
+#include "journals/journal_source.h"
+#include "model/settings_file.h"
+#include "model/settings_model.h"
+#include "oscilloscope/osc_trace.h"
+#include "support/env.h"
+#include "support/settings_image.h"
+
+using namespace tc;
+
+namespace {
+
+struct CliResult {
+    int status = -1;
+    QString out;
+};
+
+CliResult RunCli(const QStringList& args) {
+    QProcess p;
+    p.start(test::CliPath(), args);
+    CliResult r;
+    if (!p.waitForFinished(30000)) return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    return r;
+}
+
+// "[title]" lines start the sections; each holds the rows up to the blank line.
+QMap<QString, QString> Sections(const QString& tsv) {
+    QMap<QString, QString> sections;
+    for (const QString& chunk : tsv.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) {
+        const qsizetype nl = chunk.indexOf('\n');
+        sections[chunk.mid(1, nl - 2)] = chunk.mid(nl + 1) + '\n';
+    }
+    return sections;
+}
+
+QList<QStringList> Rows(const QJsonArray& rows) {
+    QList<QStringList> out;
+    for (const QJsonValue& row : rows) {
+        QStringList cells;
+        for (const QJsonValue& cell : row.toArray())
+            cells << cell.toString();
+        out << cells;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestJournalsCli : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_file;
+    int m_protocolIndex = -1;
+
+  private slots:
+    // Model 1, variant 1, the first protocol whose fault codes are P-codes: not the protocol a fresh
+    // catalogue starts with, so the codes show the catalogue was built for the file's settings.
+    void initTestCase() {
+        BuildProtCatalogue(1, 0, 1);
+        QCOMPARE(ProtCatalogue.Items(0)->FaultCodeFormat, 1);
+        for (int i = 0; i < ProtCatalogue.Count() && m_protocolIndex < 0; ++i)
+            if (ProtCatalogue.Items(i)->FaultCodeFormat == 0) m_protocolIndex = i;
+        QVERIFY(m_protocolIndex > 0);
+        const test::TLayout layout = test::StandardLayout();
+        QByteArray image = test::MakeImage(8128, layout, 14, 1);
+        le::setU16(image, layout[10].Address - 32 + 4, uint16_t(m_protocolIndex));
+        FillDemoJournals(image);
+        m_file = m_dir.filePath("demo.ordvp");
+        WriteSettingsFile(m_file, 1, image);
+    }
+
+    void tsvMatchesTheViewersGrids() {
+        const CliResult r = RunCli({"journals", m_file, "--lang", "en"});
+        QCOMPARE(r.status, 0);
+        SetEnglish(true);
+        TMK model;
+        LoadModelFromFile(model, m_file);
+        model.RebuildProtCatalogue();
+        const JournalGrids g =
+            BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());
+        SetEnglish(false);
+        const QMap<QString, QString> s = Sections(r.out);
+        QCOMPARE(s.value("trip"), g.trip.ToText());
+        QCOMPARE(s.value("tank"), g.tank.ToText());
+        QCOMPARE(s.value("statistics sgAllSum: Cumulative / General"), g.statistics[0].ToText());
+        QCOMPARE(s.value("statistics sgGasOnlySum: Gas only"), g.statistics[7].ToText());
+        QCOMPARE(s.value("faults"), g.faults.ToText());
+        QCOMPARE(s.value("freeze frame 0"), g.freezeFrames[0].ToText());
+        QVERIFY(!s.contains("freeze frame 2")); // no freeze frame stored with that fault
+        QCOMPARE(g.faults.at(1, 2), QStringLiteral("P0301"));
+    }
+
+    void jsonInRussian() {
+        const CliResult r = RunCli({"journals", m_file, "--format", "json"});
+        QCOMPARE(r.status, 0);
+        QJsonParseError error;
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(o["faultCodeFormat"].toInt(), 0);
+        const QList<QStringList> trip = Rows(o["trip"].toArray());
+        QCOMPARE(trip.size(), 22);
+        QCOMPARE(trip[1][0], QString::fromUtf8("Посл."));
+        QCOMPARE(trip[21][1], QString::fromUtf8("Пусто"));
+        const QJsonArray stats = o["statistics"].toArray();
+        QCOMPARE(stats.size(), 8);
+        QCOMPARE(stats[5].toObject()["caption"].toString(),
+                 QString::fromUtf8("Сброс 2 ( Между заправками )"));
+        QCOMPARE(Rows(o["faults"].toArray())[1][2], QStringLiteral("P0301"));
+        const QJsonArray frames = o["freezeFrames"].toArray();
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames[1].toObject()["record"].toInt(), 1);
+        QCOMPARE(Rows(frames[1].toObject()["rows"].toArray())[0],
+                 QStringList({QString::fromUtf8("Код ошибки"), "P0171"}));
+    }
+
+    void badArguments_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no file") << QStringList{"journals"} << 2;
+        QTest::newRow("format") << QStringList{"journals", "x.ordvp", "--format", "xml"} << 2;
+        QTest::newRow("language") << QStringList{"journals", "x.ordvp", "--lang", "de"} << 2;
+        QTest::newRow("missing file") << QStringList{"journals", "/nonexistent/x.ordvp"} << 1;
+    }
+    void badArguments() {
+        QFETCH(QStringList, args);
+        QTEST(RunCli(args).status, "status");
+    }
+
+    void renderOscilloscope() {
+        const QString png = m_dir.filePath("osc.png");
+        const CliResult r = RunCli({"render", m_file, "--screen", "osc", "--lang", "en", "--offset", "-32",
+                                    "--time-scale", "0", "-o", png});
+        QCOMPARE(r.status, 0);
+        TMK model;
+        LoadModelFromFile(model, m_file);
+        model.LoadOscilloscopeRecords();
+        const OscTrace trace = OscTraceOf(model);
+        OscView view;
+        view.recordedTimeScale = trace.timeScale;
+        view.timeScale = 0;
+        view.voltScale = trace.voltScale;
+        view.offset = -32;
+        view.english = true;
+        view.point = TextStyle::Current().point;
+        QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), PaintOscilloscope(trace, view));
+        QCOMPARE(RunCli({"render", m_file, "--screen", "osc", "--volt-scale", "3", "-o", png}).status, 2);
+    }
+
+    void protocolIndexOutOfRangeIsRefused() {
+        const test::TLayout layout = test::StandardLayout();
+        QByteArray image = test::MakeImage(8128, layout, 14, 1);
+        le::setU16(image, layout[10].Address - 32 + 4, 300);
+        const QString file = m_dir.filePath("bad.ordvp");
+        WriteSettingsFile(file, 1, image);
+        const CliResult r = RunCli({"journals", file});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestJournalsCli)
+#include "test_journals_cli.moc"
