@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/main_window_texts.h"
 #include "app/message_boxes_ui.h"
+#include "app/model_dialogs_ui.h"
 #include "app/progress_dlg.h"
 #include "app/transfer.h"
 #include "common/language.h"
@@ -260,6 +261,27 @@ class TestMainWindow : public QObject {
         QVERIFY(QFile::exists(m_files->saveName));
         QVERIFY(!m_form->Modified());
         QVERIFY(ImageButtonsEnabled(true));
+    }
+
+    void viewerButtonsRunTheModelsDialogs() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        Open();
+        TModelDialogsUi real(m_form.get());
+        m_form->Model()->SetDialogs(&real);
+        m_files->openName = SaveFile("view.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 2)));
+        Button("bLoadParams")->click();
+        QString opened;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                qobject_cast<QDialog*>(w)->reject();
+            }
+        });
+        Button("bViewJournals")->click();
+        QCOMPARE(opened, QString("tc::TMK_ViewJournalsDlg"));
+        QVERIFY(!m_form->Modified());
+        m_form->Model()->SetDialogs(nullptr);
     }
 
     void closeQuestion_data() {
