@@ -6,7 +6,7 @@
 
 namespace tc {
 
-// A system-wide lock named after the program file (without its folder), held for the
+// A lock named after the program file (without its folder), one per user, held for the
 // object's lifetime. A copy that finds the lock taken must end without touching anything.
 class TSingleInstance {
   public:

@@ -400,6 +400,30 @@ class TestMainWindow : public QObject {
         QCOMPARE(m_form->Model()->Image, image);
     }
 
+    // The error escapes the button's handler: the general handler shows it after the clean-up.
+    void deviceStopsAnsweringDuringTheWrite() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        TSimProcess sim;
+        // The identify request and 254 pages, then a few block requests.
+        QVERIFY(sim.Start({"--hangup-after", "270"}));
+        WriteIniForSim(sim);
+        Open();
+        m_files->openName = SaveFile("to-write.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 10)));
+        Button("bLoadParams")->click();
+        Button("bEditParams")->click();
+        // A real click: the error leaves through the application's own event handling.
+        QTest::mouseClick(Button("bSetParams"), Qt::LeftButton);
+        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
+        QVERIFY(!m_form->Link()->IsOpen());
+        QVERIFY(!m_form->findChild<TProgressDlg*>());
+        QVERIFY(!m_form->Busy());
+        // Writing changes neither the buttons nor the modified mark.
+        QVERIFY(ImageButtonsEnabled(true));
+        QVERIFY(Button("bGetParams")->isEnabled());
+        QVERIFY(m_form->Modified());
+    }
+
     void cancelWhileConnectingThroughTheWindow() {
         TSimProcess sim;
         QVERIFY(sim.Start({"--drop-every", "1"}));

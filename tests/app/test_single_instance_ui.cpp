@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,7 +91,20 @@ class TestSingleInstance : public QObject {
         QVERIFY(TSingleInstance(name).IsFirst());
     }
 
-    void cleanupTestCase() { QFile::remove(TSingleInstance::LockPath(QFileInfo(m_program).fileName())); }
+#ifdef Q_OS_UNIX
+    void anotherUsersCopyDoesNotStopThisOne() {
+        // Held in the temporary folder every user shares, as another user's copy would hold it.
+        const QString name =
+            QStringLiteral("tripconf-guard-shared-%1").arg(QCoreApplication::applicationPid());
+        QLockFile shared(QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock")));
+        QVERIFY(shared.tryLock(0));
+        QVERIFY(TSingleInstance(name).IsFirst());
+    }
+#endif
+
+    void cleanupTestCase() {
+        QFile::remove(TSingleInstance::LockPath(QFileInfo(m_program).fileName()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

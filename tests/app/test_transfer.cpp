@@ -169,6 +169,8 @@ class TestTransfer : public QObject {
         }
         QVERIFY(!link->IsOpen());
         QCOMPARE(result.kind, TWriteResult::Written);
+        // Block writes wait long for the device's flash; the link keeps that until set again.
+        QCOMPARE(link->FirstByteTimeout, uint16_t(2000));
         const QByteArray after = sim.Stop();
         const QByteArray expected = OverlaidMemory(device, plan, model);
         QCOMPARE(after, expected);
