@@ -1,7 +1,11 @@
 // tripconf-cli: the core without a window, for scripts, support and fleet work.
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <map>
 
 #include "cli/cli_command.h"
@@ -100,6 +104,16 @@ static void PrintUsage() {
 int main(int argc, char** argv) {
     // Drawing previews needs fonts; no window is ever shown.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a session (cron, ssh, CI) Qt warns on every run; give it a private folder instead.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QByteArray dir = QDir::tempPath().toLocal8Bit() + "/tripconf-cli-runtime-" + QByteArray::number(getuid());
+        struct stat st;
+        bool made = mkdir(dir.constData(), 0700) == 0 || errno == EEXIST;
+        // Only a folder of our own, closed to others, is safe to use.
+        if (made && lstat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+            (st.st_mode & 077) == 0)
+            qputenv("XDG_RUNTIME_DIR", dir);
+    }
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args[0] == QLatin1String("help") || args[0] == QLatin1String("--help")) {

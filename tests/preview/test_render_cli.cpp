@@ -161,6 +161,9 @@ class TestRenderCli : public QObject {
         QTest::newRow("screen 0") << QStringList{"--new", "--screen", "x4:0"} << 2;
         QTest::newRow("screen past the last") << QStringList{"--new", "--screen", "x9:4"} << 2;
         QTest::newRow("no screen number") << QStringList{"--new", "--screen", "graph"} << 2;
+        QTest::newRow("number for a screen without one") << QStringList{"--new", "--screen", "menu:5"} << 2;
+        QTest::newRow("x1 number on a device without x1 screens")
+            << QStringList{"--new", "--screen", "x1:3"} << 1;
         QTest::newRow("bad scheme") << QStringList{"--new", "--screen", "menu", "--scheme", "dusk"} << 2;
         QTest::newRow("bad language") << QStringList{"--new", "--screen", "menu", "--lang", "de"} << 2;
         QTest::newRow("no such parameter") << QStringList{"--new", "--screen", "param:77"} << 1;

@@ -4,7 +4,8 @@
 #include <QRegularExpression>
 
 #include "common/bytes.h"
-#include "model/settings_model.h"
+#include "link/memory_layout.h"
+#include "support/settings_image.h"
 
 namespace tc::test {
 
@@ -54,27 +55,19 @@ QList<int> BlockAddresses(const TBlockPlan& plan) {
 }
 
 QByteArray MakeMemory(uint32_t size, const TBlockPlan& plan, uint8_t seed) {
-    QByteArray memory(qsizetype(size), 0);
-    for (qsizetype i = 0; i < memory.size(); ++i)
-        memory[i] = char(uint8_t(i * 13 + i / 241 + seed * 29 + 5));
-    // The image starts at memory offset 32; its header describes the blocks.
-    const qsizetype header = 32;
     const QList<int> addresses = BlockAddresses(plan);
-    le::setU32(memory, header, plan.blockCount);
-    for (int k = 0; k < plan.dataLengths.size(); ++k) {
-        le::setU16(memory, header + 4 + 4 * k, uint16_t(addresses[k]));
-        le::setU16(memory, header + 6 + 4 * k, uint16_t(plan.dataLengths[k] + 4));
-    }
-    le::setU32(memory, header + 60, plan.hardwareVariant);
-    // Protocol index 0 in block 10 keeps the catalogues buildable.
-    le::setU16(memory, addresses[10] + 4, 0);
-    return memory;
+    TLayout layout{};
+    for (int k = 0; k < int(layout.size()); ++k)
+        layout[k] = {uint16_t(addresses[k]), uint16_t(plan.dataLengths[k] + 4)};
+    const QByteArray image =
+        MakeImage(qsizetype(size) - 2 * PageSize, layout, plan.blockCount, plan.hardwareVariant, seed);
+    return MemoryFromImage(image, size);
 }
 
 QList<int> ModelDataLengths() {
     QList<int> lengths;
-    for (int k = 0; k < TMK::BlockSlots; ++k)
-        lengths.append(k == 11 ? 100 : TMK::BlockSizes[k]);
+    for (const TTestDescriptor& d : StandardLayout())
+        lengths.append(d.Length - 4);
     return lengths;
 }
 

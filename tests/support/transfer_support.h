@@ -50,8 +50,8 @@ struct TSimRequest {
 QList<TSimRequest> SimRequests(const QString& log);
 QList<TSimRequest> OfCommand(const QList<TSimRequest>& requests, uint8_t command);
 
-// A memory of the given size whose image holds the header (block k at `addresses[k]` with data
-// lengths `lengths[k]`), the hardware variant and pattern bytes everywhere else.
+// A memory of the given size whose image holds a header for these blocks, laid one after another,
+// and pattern bytes everywhere else (see settings_image.h).
 struct TBlockPlan {
     QList<int> dataLengths; // 14 entries
     uint32_t blockCount = 14;
