@@ -104,6 +104,9 @@ const bool BuiltInScreens = [] {
              // Devices without one-value screens show speed on that page.
              constexpr uint8_t SpeedId = 12;
              if (!DeviceCaps.HasDisplayX1) {
+                 if (!r.Argument.isEmpty())
+                     throw Error(
+                         QStringLiteral("this device has no one-value screens to number; use --screen x1"));
                  ModelScreenPreview(r.Model).ShowParameterScreen(SpeedId);
                  return Drawn(r.Model);
              }
@@ -166,6 +169,8 @@ int Run(const Args& args) {
                                      [&](const TRenderScreen& s) { return name == QLatin1String(s.name); });
     if (screen == Screens().end())
         throw UsageError{QStringLiteral("unknown screen \"%1\"; screens: %2").arg(wanted, ScreenList())};
+    if (!*screen->argument && wanted.contains(':'))
+        throw UsageError{QStringLiteral("--screen %1 takes no argument, not \"%2\"").arg(name, wanted)};
 
     const QString scheme = args.value(QStringLiteral("scheme"), QStringLiteral("day"));
     if (scheme != QLatin1String("day") && scheme != QLatin1String("night"))

@@ -14,7 +14,7 @@ struct TextStyle {
     static TextStyle Current();
 };
 
-// Fixed-point with `decimals` decimals; rounds the way printf does.
+// Fixed-point with `decimals` decimals; an exact binary half rounds away from zero (1.25 gives 1.3).
 QString FixedText(double value, int decimals, const QString& point);
 
 // A decimal number with a leading zero when it has one digit.

@@ -27,6 +27,11 @@ void FindDevice(TKS_RS_Base& link, bool autoSearch) {
         if (!IsDeviceEntry(e)) continue;
         const int p = PortNumberOfEntry(link, e);
         if (p == 0) continue;
+        // OpenPort gives way to another port then; say why the device's own one was passed over.
+        if (link.PortState(p) == TPortState::InUse) {
+            const QString why = link_text::InUse(link.PortPath(p));
+            if (!problems.contains(why)) problems.append(why);
+        }
         try {
             link.OpenPort(p);
             link.SetBaudRate(115200);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "common/errors.h"
@@ -50,6 +51,11 @@ void TKS_RS232_SetNumDlg::AddPort(int number, const QString& path, bool current)
         PCB->setCurrentIndex(PCB->count() - 1);
     else if (PCB->count() == 1)
         PCB->setCurrentIndex(-1); // a combo box selects its first entry by itself
+}
+
+void TKS_RS232_SetNumDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 int TKS_RS232_SetNumDlg::SelectedPort() const {

@@ -26,6 +26,10 @@ class TKS_RS232_SetNumDlg : public QDialog {
     QComboBox* PCB;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+
+  protected:
+    // Centred on the screen rather than on the window that opened it.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Rescans the ports, lets the user pick a free one, then reopens the current port whether the dialog

@@ -180,8 +180,8 @@ QImage ElectroPicture() {
     return s.Done();
 }
 
-TPictures Build() {
-    TPictures p;
+TPicturesForm Build() {
+    TPicturesForm p;
     p.ScaleL = Scale(79, 136, ScaleLStart, ScaleLSweep);
     p.ScaleR = Scale(149, 136, ScaleRStart, ScaleRSweep);
     p.Circle99 = Disc(199, 5);
@@ -201,8 +201,8 @@ TPictures Build() {
 
 } // namespace
 
-const TPictures& Pictures() {
-    static const TPictures pictures = Build();
+const TPicturesForm& PicturesForm() {
+    static const TPicturesForm pictures = Build();
     return pictures;
 }
 

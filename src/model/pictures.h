@@ -5,8 +5,9 @@
 
 namespace tc {
 
-// White on black; DrawPicture paints the white pixels. Names and sizes are the device's own.
-struct TPictures {
+// The holder of the device's pictures, white on black (DrawPicture paints the white pixels); never shown.
+// Names and sizes are the device's own.
+struct TPicturesForm {
     QImage ScaleL;      // 79 x 136, left scale of the arrow screen (left half of a dial scale)
     QImage ScaleR;      // 149 x 136, right scale (270 degrees)
     QImage Circle99;    // 199 x 199, dial face with its bezel
@@ -23,7 +24,7 @@ struct TPictures {
     QImage Electro;     // 105 x 105, electric drive symbol
 };
 
-const TPictures& Pictures();
+const TPicturesForm& PicturesForm(); // built once, on first use
 
 // The picture turned clockwise by the angle about its centre, same size, nearest pixel (stays two-coloured).
 QImage RotatePicture(const QImage& picture, double degreesClockwise);

@@ -51,7 +51,7 @@ double DialFraction(const TMeasParBase& p) {
 
 void TScreenPreview::DrawDial(TMeasParBase* p, int cx, int cy, bool left) {
     TPreviewCanvas& c = m_canvas;
-    const TPictures& pic = Pictures();
+    const TPicturesForm& pic = PicturesForm();
     const QImage& scale = left ? pic.ScaleL : pic.ScaleR;
     const double start = left ? ScaleLStart : ScaleRStart, sweep = left ? ScaleLSweep : ScaleRSweep;
     c.SetOrigin(0, 0);
@@ -90,7 +90,7 @@ void TScreenPreview::DrawDial(TMeasParBase* p, int cx, int cy, bool left) {
 
 void TScreenPreview::ShowArrowScreen(uint8_t leftId, uint8_t rightId) {
     TPreviewCanvas& c = m_canvas;
-    const TPictures& pic = Pictures();
+    const TPicturesForm& pic = PicturesForm();
     TMeasParBase* left = Prepared(leftId);
     TMeasParBase* right = Prepared(rightId);
     c.ClearCanvas(Colour(ScalesBackground));
@@ -130,7 +130,7 @@ void TScreenPreview::ShowArrowScreen(uint8_t leftId, uint8_t rightId) {
 
 void TScreenPreview::ShowArrowPanelScreen(uint8_t rightId, TDialPanel panel) {
     TPreviewCanvas& c = m_canvas;
-    const TPictures& pic = Pictures();
+    const TPicturesForm& pic = PicturesForm();
     TMeasParBase* right = Prepared(rightId);
     c.ClearCanvas(Colour(ScalesBackground));
     UseColours(TitlesBackground, TitlesColour);

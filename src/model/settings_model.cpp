@@ -184,7 +184,25 @@ void TMK::ViewJournals() {
     LoadBlock(13);
     // Fault codes are formatted by the protocol of these settings, not of whatever was built last.
     RebuildProtCatalogue();
-    if (!Dialogs().RunJournals(*this)) return;
+    // A cancelled viewer must leave nothing behind: block 12 is not reloaded before the next store, and all
+    // three would reach the device with the next whole-set store.
+    const std::array<QByteArray, 3> before = {Blocks[0], Blocks[6], Blocks[12]};
+    auto restore = [&] {
+        Blocks[0] = before[0];
+        Blocks[6] = before[1];
+        Blocks[12] = before[2];
+    };
+    bool confirmed = false;
+    try {
+        confirmed = Dialogs().RunJournals(*this);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!confirmed) {
+        restore();
+        return;
+    }
     StoreBlock(6);
     StoreBlock(0);
     StoreBlock(12);

@@ -83,6 +83,7 @@ std::optional<QByteArray> TEmulatedDevice::Execute(uint8_t command, const QByteA
         const uint16_t a = le::u16(params, 0), l = le::u16(params, 2);
         if (a + l > size) return refuse(QStringLiteral("begin %1+%2: outside").arg(a).arg(l));
         m_writing = true;
+        m_finished = false;
         m_blockAddress = a;
         m_blockLength = l;
         note = QStringLiteral("begin block %1, %2 bytes").arg(a).arg(l);
@@ -105,10 +106,11 @@ std::optional<QByteArray> TEmulatedDevice::Execute(uint8_t command, const QByteA
         if (params.size() != 4)
             return refuse(QStringLiteral("finish: %1 parameter bytes").arg(params.size()));
         const uint16_t a = le::u16(params, 0), l = le::u16(params, 2);
-        if (!m_writing || a != m_blockAddress || l != m_blockLength)
+        if (!(m_writing || m_finished) || a != m_blockAddress || l != m_blockLength)
             return refuse(QStringLiteral("finish %1+%2 without that block begun").arg(a).arg(l));
+        note = QStringLiteral("finish block %1%2").arg(a).arg(m_writing ? "" : " again");
         m_writing = false;
-        note = QStringLiteral("finish block %1").arg(a);
+        m_finished = true;
         return QByteArray();
     }
     default:

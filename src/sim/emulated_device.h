@@ -51,6 +51,8 @@ class TEmulatedDevice {
     bool m_writing = false;
     uint16_t m_blockAddress = 0;
     uint16_t m_blockLength = 0;
+    // The block the last finish completed: a resent finish (its reply was lost) is answered again.
+    bool m_finished = false;
 };
 
 } // namespace tc::sim

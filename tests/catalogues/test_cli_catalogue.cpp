@@ -1,35 +1,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
+#include "support/cli_run.h"
 #include "support/env.h"
 
 namespace {
 
-struct CliResult {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult RunCli(const QStringList& args) {
-    QProcess p;
-    p.start(tc::test::CliPath(), args);
-    CliResult r;
-    if (!p.waitForFinished(30000)) return r;
-    r.status = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
 QJsonObject Catalogue(const QString& model, const QString& variant, const QString& lang) {
     QStringList args = {"catalogue", "--model", model, "--variant", variant};
     if (!lang.isEmpty()) args << "--lang" << lang;
-    CliResult r = RunCli(args);
-    if (r.status != 0) qWarning() << r.err;
+    tc::test::TCliRun r = tc::test::RunCli(args);
+    if (r.exitCode != 0) qWarning() << r.err;
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(r.out, &error);
     if (error.error != QJsonParseError::NoError) qWarning() << error.errorString() << r.out.left(200);
@@ -109,8 +92,9 @@ class TestCliCatalogue : public QObject {
 
     // Keys come out in the documented order, not sorted.
     void keyOrder() {
-        CliResult r = RunCli({"catalogue", "--model", "2561", "--variant", "1", "--lang", "en"});
-        QCOMPARE(r.status, 0);
+        tc::test::TCliRun r =
+            tc::test::RunCli({"catalogue", "--model", "2561", "--variant", "1", "--lang", "en"});
+        QCOMPARE(r.exitCode, 0);
         const QString text = QString::fromUtf8(r.out);
         QVERIFY(text.startsWith(
             QStringLiteral("{\"modelCode\": 2561, \"variant\": 1, \"modelName\": \"ZQ-12_R\", "
@@ -148,8 +132,8 @@ class TestCliCatalogue : public QObject {
     }
     void badArguments() {
         QFETCH(QStringList, args);
-        CliResult r = RunCli(args);
-        QCOMPARE(r.status, 2);
+        tc::test::TCliRun r = tc::test::RunCli(args);
+        QCOMPARE(r.exitCode, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.contains("usage: tripconf-cli catalogue"));
     }

@@ -1,31 +1,16 @@
+#include "support/cli_run.h"
 #include "support/env.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 using namespace tc::test;
 
 namespace {
 
-struct CliResult {
-    int exitCode = -1;
-    QByteArray out;
-};
-
-CliResult RunCli(const QStringList& args) {
-    QProcess p;
-    p.start(CliPath(), args);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput()};
-}
-
 QJsonArray ListOf(const QStringList& args, const QString& key) {
-    const CliResult r = RunCli(args);
+    const tc::test::TCliRun r = tc::test::RunCli(args);
     if (r.exitCode != 0) qWarning("exit code %d", r.exitCode);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(r.out, &error);
@@ -46,7 +31,8 @@ class TestParamsMenuCli : public QObject {
   private slots:
     // The speed entry, field for field and in this order, as support staff read it.
     void paramsFirstEntryText() {
-        const CliResult r = RunCli({"params", "--model", "0x0601", "--variant", "0", "--lang", "en"});
+        const tc::test::TCliRun r =
+            tc::test::RunCli({"params", "--model", "0x0601", "--variant", "0", "--lang", "en"});
         QCOMPARE(r.exitCode, 0);
         const QByteArray expected =
             R"({"class": "TVelocity", "id": 12, "name": "Speed", "unit": "km/h", "title": "Speed", )"
@@ -149,7 +135,7 @@ class TestParamsMenuCli : public QObject {
     }
     void usageErrors() {
         QFETCH(QStringList, args);
-        const CliResult r = RunCli(args);
+        const tc::test::TCliRun r = tc::test::RunCli(args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.out.isEmpty());
     }

@@ -101,6 +101,28 @@ class TestJournalGrids : public QObject {
         QTEST(JournalGrid(b6, Journal::Trip, kEn).at(1, 5), "speed");
     }
 
+    // Exact binary halves round away from zero in every fixed-point column, as the journals always showed.
+    void fixedHalvesRoundAwayFromZero_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1.25 to one decimal") << 1.25 << 1 << "."
+                                             << "1.3";
+        QTest::newRow("-1.25 to one decimal") << -1.25 << 1 << "."
+                                              << "-1.3";
+        QTest::newRow("0.125 to two, locale comma") << 0.125 << 2 << ","
+                                                    << "0,13";
+        QTest::newRow("0.15 is below its half") << 0.15 << 1 << "."
+                                                << "0.1";
+    }
+    void fixedHalvesRoundAwayFromZero() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, point);
+        QTEST(FixedText(value, decimals, point), "text");
+    }
+
     void dashesWithoutTimeOrDistance() {
         QByteArray b6 = Block6();
         PutTrip(b6, Journal::Trip, 0, 0, 1, 1, 0, 0, 500, 0);

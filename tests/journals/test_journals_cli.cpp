@@ -1,7 +1,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,27 +13,13 @@
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "oscilloscope/osc_trace.h"
+#include "support/cli_run.h"
 #include "support/env.h"
 #include "support/settings_image.h"
 
 using namespace tc;
 
 namespace {
-
-struct CliResult {
-    int status = -1;
-    QString out;
-};
-
-CliResult RunCli(const QStringList& args) {
-    QProcess p;
-    p.start(test::CliPath(), args);
-    CliResult r;
-    if (!p.waitForFinished(30000)) return r;
-    r.status = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    return r;
-}
 
 // "[title]" lines start the sections; each holds the rows up to the blank line.
 QMap<QString, QString> Sections(const QString& tsv) {
@@ -83,8 +68,8 @@ class TestJournalsCli : public QObject {
     }
 
     void tsvMatchesTheViewersGrids() {
-        const CliResult r = RunCli({"journals", m_file, "--lang", "en"});
-        QCOMPARE(r.status, 0);
+        const tc::test::TCliRun r = tc::test::RunCli({"journals", m_file, "--lang", "en"});
+        QCOMPARE(r.exitCode, 0);
         SetEnglish(true);
         TMK model;
         LoadModelFromFile(model, m_file);
@@ -104,10 +89,10 @@ class TestJournalsCli : public QObject {
     }
 
     void jsonInRussian() {
-        const CliResult r = RunCli({"journals", m_file, "--format", "json"});
-        QCOMPARE(r.status, 0);
+        const tc::test::TCliRun r = tc::test::RunCli({"journals", m_file, "--format", "json"});
+        QCOMPARE(r.exitCode, 0);
         QJsonParseError error;
-        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+        const QJsonObject o = QJsonDocument::fromJson(r.out, &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(o["faultCodeFormat"].toInt(), 0);
         const QList<QStringList> trip = Rows(o["trip"].toArray());
@@ -136,14 +121,14 @@ class TestJournalsCli : public QObject {
     }
     void badArguments() {
         QFETCH(QStringList, args);
-        QTEST(RunCli(args).status, "status");
+        QTEST(tc::test::RunCli(args).exitCode, "status");
     }
 
     void renderOscilloscope() {
         const QString png = m_dir.filePath("osc.png");
-        const CliResult r = RunCli({"render", m_file, "--screen", "osc", "--lang", "en", "--offset", "-32",
-                                    "--time-scale", "0", "-o", png});
-        QCOMPARE(r.status, 0);
+        const tc::test::TCliRun r = tc::test::RunCli({"render", m_file, "--screen", "osc", "--lang", "en",
+                                                      "--offset", "-32", "--time-scale", "0", "-o", png});
+        QCOMPARE(r.exitCode, 0);
         TMK model;
         LoadModelFromFile(model, m_file);
         model.LoadOscilloscopeRecords();
@@ -156,7 +141,9 @@ class TestJournalsCli : public QObject {
         view.english = true;
         view.point = TextStyle::Current().point;
         QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), PaintOscilloscope(trace, view));
-        QCOMPARE(RunCli({"render", m_file, "--screen", "osc", "--volt-scale", "3", "-o", png}).status, 2);
+        QCOMPARE(
+            tc::test::RunCli({"render", m_file, "--screen", "osc", "--volt-scale", "3", "-o", png}).exitCode,
+            2);
     }
 
     void protocolIndexOutOfRangeIsRefused() {
@@ -165,8 +152,8 @@ class TestJournalsCli : public QObject {
         le::setU16(image, layout[10].Address - 32 + 4, 300);
         const QString file = m_dir.filePath("bad.ordvp");
         WriteSettingsFile(file, 1, image);
-        const CliResult r = RunCli({"journals", file});
-        QCOMPARE(r.status, 1);
+        const tc::test::TCliRun r = tc::test::RunCli({"journals", file});
+        QCOMPARE(r.exitCode, 1);
         QVERIFY(r.out.isEmpty());
     }
 };

@@ -147,8 +147,31 @@ class TestDeviceSearch : public QObject {
         }
     }
 
+    void aDevicePortHeldByAnotherProgramIsNamed() {
+        // Another port is free, so the search passes the device's port over for it and goes on; the
+        // user must learn why the device was not found rather than only that it was not.
+        TSimProcess a, b;
+        QVERIFY(a.Start() && b.Start());
+        TKS_RS holder(std::make_shared<TFixedPortDiscovery>());
+        holder.SelectPath(a.Path());
+        holder.SetActive(true);
+        auto listing = std::make_shared<TFixedPortDiscovery>(
+            QList<TSerialPortEntry>{Make({"$A", "ttyACM0", "", "Ordavel MK"}, a.Path(), b.Path()),
+                                    Make(Plain("$B", "ttyS0"), a.Path(), b.Path())});
+        TKS_RS link(listing);
+        SetEnglish(true);
+        try {
+            FindDevice(link, true);
+            QFAIL("found a device on a held port");
+        } catch (const Error& e) {
+            QCOMPARE(e.message(),
+                     link_text::InUse(a.Path()) + QStringLiteral("\nI can not find the device."));
+        }
+        QVERIFY(!link.IsOpen());
+    }
+
     void noFreePortIsToldBeforeNotFound() {
-        // The device is listed, but every port is taken: the user learns both facts in one message.
+        // The device is listed, but every port is taken: the user learns all of it in one message.
         TSimProcess a;
         QVERIFY(a.Start());
         TKS_RS holder(std::make_shared<TFixedPortDiscovery>());
@@ -163,7 +186,8 @@ class TestDeviceSearch : public QObject {
             QFAIL("found a device on a held port");
         } catch (const Error& e) {
             QCOMPARE(e.message(),
-                     QStringLiteral("Can not find free serial port!\nI can not find the device."));
+                     link_text::InUse(a.Path()) +
+                         QStringLiteral("\nCan not find free serial port!\nI can not find the device."));
         }
     }
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +127,29 @@ class TestPortDialog : public QObject {
         QCOMPARE(selected, -1);
         QVERIFY(!okEnabled);
         QCOMPARE(link.PortNumber(), 1);
+    }
+
+    void centredOnTheScreen() {
+        TSimProcess a;
+        QVERIFY(a.Start());
+        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+        Load(link, {a.Path()}, 1);
+        QWidget owner; // a small window in a corner: centring on it would put the dialog there
+        owner.setGeometry(10, 10, 200, 120);
+        owner.show();
+        QPoint centre, screenCentre;
+        WhenDialogShows([&](TKS_RS232_SetNumDlg& d) {
+            centre = d.geometry().center();
+            screenCentre = d.screen()->availableGeometry().center();
+            d.CancelBtn->click();
+        });
+        SelectPortDialog(link, &owner);
+        QVERIFY2((centre - screenCentre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("dialog centre %1,%2, screen centre %3,%4")
+                                .arg(centre.x())
+                                .arg(centre.y())
+                                .arg(screenCentre.x())
+                                .arg(screenCentre.y())));
     }
 
     void noFreePortNoDialog() {

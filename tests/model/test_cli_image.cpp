@@ -1,7 +1,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +8,7 @@
 #include "catalogues/device_caps.h"
 #include "common/bytes.h"
 #include "model/settings_file.h"
+#include "support/cli_run.h"
 #include "support/env.h"
 #include "support/settings_image.h"
 
@@ -16,28 +16,6 @@ using namespace tc;
 using namespace tc::test;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run Cli(const QStringList& args) {
-    QProcess p;
-    p.start(CliPath(), args);
-    Run r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = "timed out";
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 void WriteRaw(const QString& path, const QByteArray& data) {
     QFile f(path);
@@ -69,10 +47,11 @@ class TestCliImage : public QObject {
         QFETCH(int, size);
         const QByteArray image = MakeImage(size, StandardLayout(), 13, 2, uint8_t(size));
         WriteRaw(path("in.bin"), image);
-        Run imp = Cli({"import-image", path("in.bin"), "--model", "0x0B01", path("x.ordvp")});
+        tc::test::TCliRun imp =
+            tc::test::RunCli({"import-image", path("in.bin"), "--model", "0x0B01", path("x.ordvp")});
         QVERIFY2(imp.exitCode == 0, imp.err.constData());
         QCOMPARE(ReadRaw(path("x.ordvp")), EncodeSettingsFile(0x0B01, image));
-        Run exp = Cli({"export-image", path("x.ordvp"), path("out.bin")});
+        tc::test::TCliRun exp = tc::test::RunCli({"export-image", path("x.ordvp"), path("out.bin")});
         QVERIFY2(exp.exitCode == 0, exp.err.constData());
         QCOMPARE(ReadRaw(path("out.bin")), image);
     }
@@ -82,7 +61,7 @@ class TestCliImage : public QObject {
         QByteArray image = MakeImage(8128, layout, 13, 2);
         le::setU16(image, layout[10].Address - 32 + 4, 17);
         WriteRaw(path("info.ordvp"), EncodeSettingsFile(0x0B01, image));
-        Run r = Cli({"info", path("info.ordvp")});
+        tc::test::TCliRun r = tc::test::RunCli({"info", path("info.ordvp")});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QJsonParseError perr;
         const QJsonObject o = QJsonDocument::fromJson(r.out, &perr).object();
@@ -142,7 +121,7 @@ class TestCliImage : public QObject {
         QFETCH(QString, protocolIndex);
         QFETCH(QString, modelName);
         WriteRaw(path("partial.ordvp"), file);
-        Run r = Cli({"info", path("partial.ordvp")});
+        tc::test::TCliRun r = tc::test::RunCli({"info", path("partial.ordvp")});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QJsonObject o = QJsonDocument::fromJson(r.out).object();
         QCOMPARE(o["protocolIndex"].isNull() ? "null" : "number", protocolIndex);
@@ -177,7 +156,7 @@ class TestCliImage : public QObject {
         WriteRaw(path("good.ordvp"), EncodeSettingsFile(1, QByteArray(100, 'g')));
         for (QString& a : args)
             a.replace('@', m_dir.path());
-        Run r = Cli(args);
+        tc::test::TCliRun r = tc::test::RunCli(args);
         QVERIFY2(r.exitCode > 0, qPrintable(QStringLiteral("exit %1").arg(r.exitCode)));
         QVERIFY(!r.err.trimmed().isEmpty());
         QVERIFY(r.out.isEmpty());
@@ -197,7 +176,7 @@ class TestCliImage : public QObject {
                 for (int k = 0; k < 14; ++k)
                     le::setU16(junk, 2 + 6 + 4 * k, uint16_t(rng.bounded(8)));
             WriteRaw(path("junk.ordvp"), junk);
-            Run r = Cli({"info", path("junk.ordvp")});
+            tc::test::TCliRun r = tc::test::RunCli({"info", path("junk.ordvp")});
             QVERIFY2(r.exitCode == 0, qPrintable(QStringLiteral("size %1: exit %2 %3")
                                                      .arg(size)
                                                      .arg(r.exitCode)

@@ -13,7 +13,7 @@ struct Scheme {
     std::vector<int> roles; // role bytes 0..22
 };
 
-// The default schemes as the device documentation lists them.
+// The default schemes written out again, apart from the program's own tables.
 Scheme Expected(int scheme, bool hybrid) {
     // clang-format off
     if (scheme == 0)

@@ -394,19 +394,36 @@ class TestSettingsModel : public QObject {
         QCOMPARE(dialogs.journalRuns, 1);
     }
 
+    // A viewer that cleared journals in place and was then cancelled or failed: nothing of it may reach the
+    // image, not even through the whole-set store that precedes writing to the device.
+    void journalsCancelLeavesImage_data() {
+        QTest::addColumn<bool>("throws");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("viewer failed") << true;
+    }
     void journalsCancelLeavesImage() {
+        QFETCH(bool, throws);
         const QByteArray image = MakeImage(8128, StandardLayout());
         FakeDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.Image = image;
         m.LoadSettingsBlocks();
-        dialogs.journals = [](TMK& model) {
+        const std::array<QByteArray, 14> before = m.Blocks;
+        dialogs.journals = [throws](TMK& model) {
             for (int k : {0, 6, 12})
                 model.Blocks[k].fill(0);
+            if (throws) throw Error(QStringLiteral("viewer broke"));
             return false;
         };
-        m.ViewJournals();
+        if (throws)
+            QVERIFY_THROWS_EXCEPTION(Error, m.ViewJournals());
+        else
+            m.ViewJournals();
+        QCOMPARE(m.Image, image);
+        for (int k : {0, 6, 12})
+            QCOMPARE(m.Blocks[k], before[k]);
+        m.StoreSettingsBlocks();
         QCOMPARE(m.Image, image);
     }
 

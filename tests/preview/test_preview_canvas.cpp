@@ -272,7 +272,7 @@ class TestPreviewCanvas : public QObject {
     }
 
     void picturesHaveTheirSizes() {
-        const TPictures& p = Pictures();
+        const TPicturesForm& p = PicturesForm();
         const QList<QPair<QImage, QSize>> sizes = {
             {p.ScaleL, {79, 136}},       {p.ScaleR, {149, 136}},    {p.Circle99, {199, 199}},
             {p.Circle9, {9, 9}},         {p.Arrow, {129, 129}},     {p.GasStation, {25, 49}},
@@ -294,7 +294,7 @@ class TestPreviewCanvas : public QObject {
     }
 
     void rotatingTheNeedleKeepsItsPivot() {
-        const QImage& arrow = Pictures().Arrow;
+        const QImage& arrow = PicturesForm().Arrow;
         QImage quarter = RotatePicture(arrow, 90); // pointing up -> pointing right
         QCOMPARE(quarter.size(), arrow.size());
         QVERIFY(qGray(arrow.pixel(64, 20)) > 0);

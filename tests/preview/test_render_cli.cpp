@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,31 +11,13 @@
 #include "model/preview_model.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "support/cli_run.h"
 #include "support/env.h"
 #include "support/settings_image.h"
 
 using namespace tc;
 
 namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-Run Cli(const QStringList& args) {
-    QProcess p;
-    p.start(test::CliPath(), args);
-    Run r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 // A settings file of a device with the given model code: the new model's block 9 with that device's
 // default colours, x4 checkerboard on, and an info-panel choice in block 13.
@@ -98,8 +79,8 @@ class TestRenderCli : public QObject {
         QFETCH(QString, scheme);
         QFETCH(bool, english);
         const QString out = path("new.png");
-        const Run r = Cli({"render", "--new", "--screen", screen, "--scheme", scheme, "--lang",
-                           english ? "en" : "ru", "-o", out});
+        const tc::test::TCliRun r = tc::test::RunCli({"render", "--new", "--screen", screen, "--scheme",
+                                                      scheme, "--lang", english ? "en" : "ru", "-o", out});
         QVERIFY2(r.exitCode == 0, r.err.constData());
 
         SetEnglish(english);
@@ -120,12 +101,14 @@ class TestRenderCli : public QObject {
     void hybridFileUsesItsColoursAndPanel() {
         const QString file = path("hybrid.ordvp");
         WriteDeviceFile(file, 0x8003);
-        QCOMPARE(Cli({"render", file, "--screen", "x4:1", "-o", path("x4.png")}).exitCode, 0);
+        QCOMPARE(tc::test::RunCli({"render", file, "--screen", "x4:1", "-o", path("x4.png")}).exitCode, 0);
         const QImage x4(path("x4.png"));
         // The hybrid day frame is colour 14 (cyan), an ordinary device's colour 15.
         QCOMPARE(x4.pixel(159, 10) & 0xFFFFFF, Rgb(PackColour(0, 31, 31)));
 
-        QCOMPARE(Cli({"render", file, "--screen", "info-panel", "-o", path("panel.png")}).exitCode, 0);
+        QCOMPARE(
+            tc::test::RunCli({"render", file, "--screen", "info-panel", "-o", path("panel.png")}).exitCode,
+            0);
         const QImage panel = QImage(path("panel.png")).convertToFormat(QImage::Format_RGB888);
         QCOMPARE(panel.size(), QSize(80, 240));
         TMK model;
@@ -139,17 +122,18 @@ class TestRenderCli : public QObject {
     void boatFileShowsItsOneValueScreen() {
         const QString file = path("boat.ordvp");
         WriteDeviceFile(file, 0x8005);
-        QCOMPARE(Cli({"render", file, "--screen", "x1", "-o", path("x1.png")}).exitCode, 0);
+        QCOMPARE(tc::test::RunCli({"render", file, "--screen", "x1", "-o", path("x1.png")}).exitCode, 0);
         // The panel's top line of a one-value display; a car shows the single-value screen there.
         const QImage boat(path("x1.png"));
-        QCOMPARE(Cli({"render", "--new", "--screen", "x1", "-o", path("car.png")}).exitCode, 0);
+        QCOMPARE(tc::test::RunCli({"render", "--new", "--screen", "x1", "-o", path("car.png")}).exitCode, 0);
         const QImage car(path("car.png"));
         TMK model;
         Prepare(model, file, 0);
         const QRgb frame = Rgb(ModelScreenPreview(model).Colour(4));
         QCOMPARE(boat.pixel(5, 137) & 0xFFFFFF, frame);
         QVERIFY(car.pixel(5, 137) != boat.pixel(5, 137));
-        QCOMPARE(Cli({"render", file, "--screen", "arrows2:1", "-o", path("dial.png")}).exitCode, 0);
+        QCOMPARE(tc::test::RunCli({"render", file, "--screen", "arrows2:1", "-o", path("dial.png")}).exitCode,
+                 0);
     }
 
     void refusesWhatItCannotDraw_data() {
@@ -161,6 +145,9 @@ class TestRenderCli : public QObject {
         QTest::newRow("screen 0") << QStringList{"--new", "--screen", "x4:0"} << 2;
         QTest::newRow("screen past the last") << QStringList{"--new", "--screen", "x9:4"} << 2;
         QTest::newRow("no screen number") << QStringList{"--new", "--screen", "graph"} << 2;
+        QTest::newRow("number for a screen without one") << QStringList{"--new", "--screen", "menu:5"} << 2;
+        QTest::newRow("x1 number on a device without x1 screens")
+            << QStringList{"--new", "--screen", "x1:3"} << 1;
         QTest::newRow("bad scheme") << QStringList{"--new", "--screen", "menu", "--scheme", "dusk"} << 2;
         QTest::newRow("bad language") << QStringList{"--new", "--screen", "menu", "--lang", "de"} << 2;
         QTest::newRow("no such parameter") << QStringList{"--new", "--screen", "param:77"} << 1;
@@ -171,7 +158,7 @@ class TestRenderCli : public QObject {
         QFETCH(int, exitCode);
         const QString out = path("refused.png");
         QFile::remove(out);
-        const Run r = Cli(QStringList{"render"} + args + QStringList{"-o", out});
+        const tc::test::TCliRun r = tc::test::RunCli(QStringList{"render"} + args + QStringList{"-o", out});
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY(!r.err.isEmpty());
         QVERIFY(!QFile::exists(out));

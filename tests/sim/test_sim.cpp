@@ -267,6 +267,47 @@ class TestSim : public QObject {
         }
     }
 
+    // A reply spoilt on the line makes the link send the same request again; the device has already
+    // done it and must answer the repeat, or the retry cannot help. Every third reply is spoilt here,
+    // so each of begin, chunk and finish gets its turn.
+    void resentBlockWriteRequestsAreAnswered_data() {
+        QTest::addColumn<int>("spoilt");
+        QTest::newRow("begin") << 1;
+        QTest::newRow("chunk") << 2;
+        QTest::newRow("finish") << 3;
+    }
+    void resentBlockWriteRequestsAreAnswered() {
+        QFETCH(int, spoilt);
+        TSimProcess sim;
+        // Identify requests first, so that the spoilt reply falls on the wanted block write request.
+        QVERIFY2(sim.Start({"--bad-checksum-every", "3", "--verbose"}), qPrintable(sim.Errors()));
+        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+        link.SelectPath(sim.Path());
+        link.SetActive(true);
+        link.FirstByteTimeout = 100;
+        for (int i = 0; i < 3 - spoilt; ++i)
+            link.Request(0xFC, CmdIdentify);
+        const QByteArray data = QByteArray::fromHex("0102030405");
+        const uint16_t at = 0x0300;
+        link.BeginCommand(0xFC, CmdBeginBlockWrite);
+        link.PutWord(at);
+        link.PutWord(uint16_t(data.size()));
+        link.Transact();
+        link.BeginCommand(0xFC, CmdWriteChunk);
+        link.PutWord(0);
+        link.PutWord(uint16_t(data.size()));
+        for (char c : data)
+            link.PutByte(uint8_t(c));
+        link.Transact();
+        link.BeginCommand(0xFC, CmdFinishBlockWrite);
+        link.PutWord(at);
+        link.PutWord(uint16_t(data.size()));
+        link.Transact();
+        link.SetActive(false);
+        QCOMPARE(sim.Stop().mid(at, data.size()), data);
+        QVERIFY2(sim.Errors().contains("checksum spoilt"), qPrintable(sim.Errors()));
+    }
+
     void hangUpEndsTheEmulator() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--hangup-after", "2"}), qPrintable(sim.Errors()));
