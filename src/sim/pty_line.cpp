@@ -20,9 +20,17 @@ namespace {
 
 constexpr int PacedChunkBytes = 8;
 
+// Waking from a sleep takes a few hundred microseconds on a virtual machine; the last stretch
+// before a deadline is waited out awake so a paced byte leaves on time, not late.
+constexpr int64_t AwakeNs = 300000;
+
 void SleepUntil(int64_t ns) {
-    timespec ts{time_t(ns / 1000000000LL), long(ns % 1000000000LL)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    const int64_t wakeAt = ns - AwakeNs;
+    timespec ts{time_t(wakeAt / 1000000000LL), long(wakeAt % 1000000000LL)};
+    if (wakeAt > NowNs())
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+        }
+    while (NowNs() < ns) {
     }
 }
 
