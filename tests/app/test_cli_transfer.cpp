@@ -7,37 +7,13 @@
 #include "link/link_texts.h"
 #include "link/memory_layout.h"
 #include "model/settings_file.h"
+#include "support/cli_run.h"
 #include "support/env.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
 
 using namespace tc;
 using namespace tc::test;
-
-namespace {
-
-struct TCliRun {
-    int status = -1;
-    QString out, err;
-};
-
-TCliRun RunCli(const QStringList& args, int timeoutMs = 60000) {
-    QProcess p;
-    p.start(CliPath(), args);
-    TCliRun r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = "did not end";
-        return r;
-    }
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-} // namespace
 
 class TestCliTransfer : public QObject {
     Q_OBJECT
@@ -60,21 +36,21 @@ class TestCliTransfer : public QObject {
         QVERIFY(sim.Start({"--address", address, "--model", "513", "--generate", "--seed", "3"}));
         const QString file = NewPath("ordvp");
         TCliRun read = RunCli({"read", "--port", sim.Path(), "-o", file});
-        QVERIFY2(read.status == 0, qPrintable(read.err));
-        QVERIFY(read.err.contains("Чтение настроек..."));
-        QVERIFY(read.err.contains("100%"));
+        QVERIFY2(read.exitCode == 0, qPrintable(read.errText()));
+        QVERIFY(read.errText().contains("Чтение настроек..."));
+        QVERIFY(read.errText().contains("100%"));
         QCOMPARE(QFile(file).size(), qint64(fileSize));
 
         const QString backups = m_dir.filePath("backups-" + address);
         TCliRun write =
             RunCli({"write", "--port", sim.Path(), "--backup-dir", backups, "--lang", "en", file});
-        QVERIFY2(write.status == 0, qPrintable(write.err));
+        QVERIFY2(write.exitCode == 0, qPrintable(write.errText()));
         QVERIFY2(
-            write.out.startsWith("The settings are recorded in the device\nThe previous device settings are "
+            write.outText().startsWith("The settings are recorded in the device\nThe previous device settings are "
                                  "saved in the file " +
                                  backups),
-            qPrintable(write.out));
-        QVERIFY(write.err.contains("The settings are recorded..."));
+            qPrintable(write.outText()));
+        QVERIFY(write.errText().contains("The settings are recorded..."));
         const QByteArray memory = sim.Stop();
         const TSettingsFileContents saved = ReadSettingsFile(file);
         QCOMPARE(saved.ModelCode, uint16_t(513));
@@ -102,8 +78,8 @@ class TestCliTransfer : public QObject {
         QVERIFY(sim.Start(faults));
         const QString file = NewPath("ordvp");
         TCliRun r = RunCli({"read", "--port", sim.Path(), "--timeout", "3", "-o", file});
-        QCOMPARE(r.status, status);
-        if (!message.isEmpty()) QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.exitCode, status);
+        if (!message.isEmpty()) QVERIFY2(r.errText().contains(message), qPrintable(r.errText()));
         QCOMPARE(QFile::exists(file), status == 0);
     }
 
@@ -113,8 +89,8 @@ class TestCliTransfer : public QObject {
         QElapsedTimer t;
         t.start();
         TCliRun r = RunCli({"read", "--port", sim.Path(), "--timeout", "1"});
-        QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.trimmed().endsWith(link_text::NoLink.text()), qPrintable(r.err));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.errText().trimmed().endsWith(link_text::NoLink.text()), qPrintable(r.errText()));
         QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
     }
 
@@ -145,16 +121,16 @@ class TestCliTransfer : public QObject {
         TSimProcess sim;
         QVERIFY(sim.Start({"--model", "8", "--verbose"}));
         TCliRun r = RunCli({"write", "--port", sim.Path(), "--backup-dir", m_dir.filePath("none"), file});
-        QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains("Версия настроек не совпадает с версией устройства!"), qPrintable(r.err));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.errText().contains("Версия настроек не совпадает с версией устройства!"), qPrintable(r.errText()));
         sim.Stop();
         QCOMPARE(OfCommand(SimRequests(sim.Errors()), 12).size(), 0);
     }
 
     void usageErrors() {
-        QCOMPARE(RunCli({"read"}).status, 2);
-        QCOMPARE(RunCli({"write", "--port", "auto"}).status, 2);
-        QCOMPARE(RunCli({"read", "--port", "/dev/null", "--timeout", "0"}).status, 2);
+        QCOMPARE(RunCli({"read"}).exitCode, 2);
+        QCOMPARE(RunCli({"write", "--port", "auto"}).exitCode, 2);
+        QCOMPARE(RunCli({"read", "--port", "/dev/null", "--timeout", "0"}).exitCode, 2);
     }
 };
 

@@ -8,27 +8,13 @@
 #include "catalogues/device_caps.h"
 #include "common/bytes.h"
 #include "model/settings_file.h"
+#include "support/bytes_compare.h"
 #include "support/cli_run.h"
 #include "support/env.h"
 #include "support/settings_image.h"
 
 using namespace tc;
 using namespace tc::test;
-
-namespace {
-
-void WriteRaw(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(data), data.size());
-}
-
-QByteArray ReadRaw(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestCliImage : public QObject {
     Q_OBJECT
@@ -46,21 +32,21 @@ class TestCliImage : public QObject {
     void importThenExportReproducesTheImage() {
         QFETCH(int, size);
         const QByteArray image = MakeImage(size, StandardLayout(), 13, 2, uint8_t(size));
-        WriteRaw(path("in.bin"), image);
+        QVERIFY(tc::test::WriteRaw(path("in.bin"), image));
         tc::test::TCliRun imp =
             tc::test::RunCli({"import-image", path("in.bin"), "--model", "0x0B01", path("x.ordvp")});
         QVERIFY2(imp.exitCode == 0, imp.err.constData());
-        QCOMPARE(ReadRaw(path("x.ordvp")), EncodeSettingsFile(0x0B01, image));
+        QCOMPARE(tc::test::ReadRaw(path("x.ordvp")), EncodeSettingsFile(0x0B01, image));
         tc::test::TCliRun exp = tc::test::RunCli({"export-image", path("x.ordvp"), path("out.bin")});
         QVERIFY2(exp.exitCode == 0, exp.err.constData());
-        QCOMPARE(ReadRaw(path("out.bin")), image);
+        QCOMPARE(tc::test::ReadRaw(path("out.bin")), image);
     }
 
     void infoReportsTheHeader() {
         TLayout layout = StandardLayout();
         QByteArray image = MakeImage(8128, layout, 13, 2);
         le::setU16(image, layout[10].Address - 32 + 4, 17);
-        WriteRaw(path("info.ordvp"), EncodeSettingsFile(0x0B01, image));
+        QVERIFY(tc::test::WriteRaw(path("info.ordvp"), EncodeSettingsFile(0x0B01, image)));
         tc::test::TCliRun r = tc::test::RunCli({"info", path("info.ordvp")});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         QJsonParseError perr;
@@ -120,7 +106,7 @@ class TestCliImage : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(QString, protocolIndex);
         QFETCH(QString, modelName);
-        WriteRaw(path("partial.ordvp"), file);
+        QVERIFY(tc::test::WriteRaw(path("partial.ordvp"), file));
         tc::test::TCliRun r = tc::test::RunCli({"info", path("partial.ordvp")});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QJsonObject o = QJsonDocument::fromJson(r.out).object();
@@ -153,7 +139,7 @@ class TestCliImage : public QObject {
     }
     void badInput() {
         QFETCH(QStringList, args);
-        WriteRaw(path("good.ordvp"), EncodeSettingsFile(1, QByteArray(100, 'g')));
+        QVERIFY(tc::test::WriteRaw(path("good.ordvp"), EncodeSettingsFile(1, QByteArray(100, 'g'))));
         for (QString& a : args)
             a.replace('@', m_dir.path());
         tc::test::TCliRun r = tc::test::RunCli(args);
@@ -175,7 +161,7 @@ class TestCliImage : public QObject {
             if (size > 70 && i % 3 == 0)
                 for (int k = 0; k < 14; ++k)
                     le::setU16(junk, 2 + 6 + 4 * k, uint16_t(rng.bounded(8)));
-            WriteRaw(path("junk.ordvp"), junk);
+            QVERIFY(tc::test::WriteRaw(path("junk.ordvp"), junk));
             tc::test::TCliRun r = tc::test::RunCli({"info", path("junk.ordvp")});
             QVERIFY2(r.exitCode == 0, qPrintable(QStringLiteral("size %1: exit %2 %3")
                                                      .arg(size)

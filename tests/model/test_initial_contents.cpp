@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include "support/bytes_compare.h"
+
 #include "catalogues/device_caps.h"
 #include "catalogues/menu_items.h"
 #include "catalogues/prot_catalogue.h"
@@ -163,18 +165,6 @@ Expected InitialContents(bool english) {
     return e;
 }
 
-QString FirstDifference(const QByteArray& got, const QByteArray& want) {
-    if (got.size() != want.size())
-        return QStringLiteral("size %1, expected %2").arg(got.size()).arg(want.size());
-    for (qsizetype i = 0; i < got.size(); ++i)
-        if (got[i] != want[i])
-            return QStringLiteral("byte %1 is %2, expected %3")
-                .arg(i)
-                .arg(uint8_t(got[i]))
-                .arg(uint8_t(want[i]));
-    return {};
-}
-
 } // namespace
 
 class TestInitialContents : public QObject {
@@ -218,7 +208,7 @@ class TestInitialContents : public QObject {
         SetEnglish(english);
         TMK m;
         const Expected want = InitialContents(english);
-        const QString diff = FirstDifference(m.Blocks[block], want.blocks[block]);
+        const QString diff = tc::test::FirstDifference(m.Blocks[block], want.blocks[block]);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 

@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "support/bytes_compare.h"
 #include "support/settings_image.h"
 
 using namespace tc;
@@ -23,17 +24,6 @@ QByteArray RandomBytes(qsizetype n, quint32 seed) {
     for (auto& c : b)
         c = char(rng.bounded(256));
     return b;
-}
-
-void WriteRaw(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(data), data.size());
-}
-
-QByteArray ReadRaw(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class NullDialogs : public IModelDialogs {
@@ -90,7 +80,7 @@ class TestSettingsFile : public QObject {
         const QByteArray image = RandomBytes(size, quint32(size) + 1);
         const QString file = path("round.ordvp");
         WriteSettingsFile(file, 0xBEEF, image);
-        const QByteArray bytes = ReadRaw(file);
+        const QByteArray bytes = tc::test::ReadRaw(file);
         QCOMPARE(bytes.size(), size + 2);
         QCOMPARE(le::u16(bytes, 0), uint16_t(0xBEEF)); // plain, little-endian
         const TSettingsFileContents back = ReadSettingsFile(file);
@@ -102,7 +92,7 @@ class TestSettingsFile : public QObject {
         LoadModelFromFile(m, file);
         QCOMPARE(m.Image, image);
         SaveModelToFile(m, path("again.ordvp"));
-        QCOMPARE(ReadRaw(path("again.ordvp")), bytes);
+        QCOMPARE(tc::test::ReadRaw(path("again.ordvp")), bytes);
     }
 
     void scramblingRestartsEvery4096Bytes() {
@@ -132,7 +122,7 @@ class TestSettingsFile : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(int, modelCode);
         const QString file = path("short.ordvp");
-        WriteRaw(file, bytes);
+        QVERIFY(tc::test::WriteRaw(file, bytes));
         NullDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
@@ -152,7 +142,7 @@ class TestSettingsFile : public QObject {
         m.LoadOscilloscopeRecords();
         QVERIFY(m.Image.isEmpty());
         SaveModelToFile(m, path("short-again.ordvp"));
-        QCOMPARE(ReadRaw(path("short-again.ordvp")), QByteArray("\x01\x00", 2));
+        QCOMPARE(tc::test::ReadRaw(path("short-again.ordvp")), QByteArray("\x01\x00", 2));
     }
 
     void shorterImageLeavesNothingBehind() {
@@ -173,7 +163,7 @@ class TestSettingsFile : public QObject {
     void failedLoadKeepsTheModel() {
         QFETCH(QString, name);
         QDir(m_dir.path()).mkpath(QStringLiteral("folder"));
-        WriteRaw(path("huge.ordvp"), QByteArray(MaxImageSize + 3, 'h'));
+        QVERIFY(tc::test::WriteRaw(path("huge.ordvp"), QByteArray(MaxImageSize + 3, 'h')));
         TMK m;
         m.ModelCode = 0x0A01;
         m.Image = MakeImage(8128, StandardLayout());
@@ -193,19 +183,19 @@ class TestSettingsFile : public QObject {
 
     void largestAcceptedImage() {
         const QString file = path("largest.ordvp");
-        WriteRaw(file, QByteArray(MaxImageSize + 2, 'x'));
+        QVERIFY(tc::test::WriteRaw(file, QByteArray(MaxImageSize + 2, 'x')));
         QCOMPARE(ReadSettingsFile(file).Image.size(), MaxImageSize);
     }
 
     void interruptedSaveKeepsTheOldFile() {
         const QString file = path("keep.ordvp");
         WriteSettingsFile(file, 3, QByteArray(500, 'o'));
-        const QByteArray old = ReadRaw(file);
+        const QByteArray old = tc::test::ReadRaw(file);
         {
             FileSizeLimit limit(4096);
             QVERIFY_THROWS_EXCEPTION(Error, WriteSettingsFile(file, 4, RandomBytes(32704, 9)));
         }
-        QCOMPARE(ReadRaw(file), old);
+        QCOMPARE(tc::test::ReadRaw(file), old);
         // No temporary file is left behind.
         const QStringList left =
             QDir(m_dir.path()).entryList({QStringLiteral("keep*")}, QDir::Files | QDir::Hidden);

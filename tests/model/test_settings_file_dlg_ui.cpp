@@ -14,6 +14,7 @@
 #include "model/settings_file.h"
 #include "model/settings_file_dlg.h"
 #include "model/settings_model.h"
+#include "support/bytes_compare.h"
 #include "support/settings_image.h"
 
 using namespace tc;
@@ -60,11 +61,6 @@ void Shot(QWidget* w, const char* name) {
         w->grab().save(dir + '/' + QString::fromLatin1(name) + (IsEnglish() ? "_en" : "_ru") + ".png");
 }
 
-QByteArray ReadRaw(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestSettingsFileDlg : public QObject {
@@ -100,7 +96,7 @@ class TestSettingsFileDlg : public QObject {
         dlg.answer = answer;
         QCOMPARE(dlg.SaveSettingsFile(m), answer);
         QCOMPARE(dlg.questions, QStringList{question});
-        QCOMPARE(ReadRaw(file),
+        QCOMPARE(tc::test::ReadRaw(file),
                  answer ? EncodeSettingsFile(1, m.Image) : EncodeSettingsFile(9, QByteArray(10, 'o')));
         QCOMPARE(dlg.LastSaveName(), file);
     }
@@ -114,7 +110,7 @@ class TestSettingsFileDlg : public QObject {
         dlg.saveName = path("new.ordvp");
         QVERIFY(dlg.SaveSettingsFile(m));
         QVERIFY(dlg.questions.isEmpty());
-        QCOMPARE(ReadRaw(dlg.saveName), EncodeSettingsFile(1, m.Image));
+        QCOMPARE(tc::test::ReadRaw(dlg.saveName), EncodeSettingsFile(1, m.Image));
     }
 
     void saveFailureIsReported() {

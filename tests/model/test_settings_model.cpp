@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/language.h"
 #include "model/settings_model.h"
+#include "support/bytes_compare.h"
 #include "support/settings_image.h"
 
 using namespace tc;
@@ -38,18 +39,6 @@ const int kModelBlocks[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 
 QByteArray ImageBytesOf(const QByteArray& image, const TTestDescriptor& d, int count) {
     return image.mid(d.Address - 32, count);
-}
-
-QString FirstDifference(const QByteArray& got, const QByteArray& want) {
-    if (got.size() != want.size())
-        return QStringLiteral("size %1, expected %2").arg(got.size()).arg(want.size());
-    for (qsizetype i = 0; i < got.size(); ++i)
-        if (got[i] != want[i])
-            return QStringLiteral("byte %1 is %2, expected %3")
-                .arg(i)
-                .arg(uint8_t(got[i]))
-                .arg(uint8_t(want[i]));
-    return {};
 }
 
 // The protocol index lives in block 10, bytes 4..5.
@@ -185,7 +174,7 @@ class TestSettingsModel : public QObject {
         QByteArray want = image;
         for (int k : kModelBlocks)
             want.replace(layout[k].Address - 32, TMK::BlockSizes[k], m.Blocks[k]);
-        const QString diff = FirstDifference(m.Image, want);
+        const QString diff = tc::test::FirstDifference(m.Image, want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(m.Image.size(), image.size());
     }

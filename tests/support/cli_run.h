@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
 namespace tc::test {
@@ -10,8 +11,11 @@ struct TCliRun {
     int exitCode = -1; // -1: crashed or timed out
     QByteArray out;
     QByteArray err;
+
+    QString outText() const { return QString::fromUtf8(out); }
+    QString errText() const { return QString::fromUtf8(err); }
 };
 
-TCliRun RunCli(const QStringList& args, int timeoutMs = 30000);
+TCliRun RunCli(const QStringList& args, int timeoutMs = 60000);
 
 } // namespace tc::test
