@@ -35,6 +35,20 @@ class FakeDialogs : public IModelDialogs {
     void ShowError(const QString& text) override { errors << text; }
 };
 
+// A model with fake dialogs over a standard 8128-byte image, its blocks loaded as after a read.
+struct TLoadedModel {
+    TLayout layout = StandardLayout();
+    QByteArray image;
+    FakeDialogs dialogs;
+    TMK m;
+
+    explicit TLoadedModel(uint8_t seed = 0) : image(MakeImage(8128, layout, 14, 0, seed)) {
+        m.SetDialogs(&dialogs);
+        m.Image = image;
+        m.LoadSettingsBlocks();
+    }
+};
+
 const int kModelBlocks[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 
 QByteArray ImageBytesOf(const QByteArray& image, const TTestDescriptor& d, int count) {
@@ -151,13 +165,8 @@ class TestSettingsModel : public QObject {
     // After every kind of store, only the data of the model's blocks can differ from the device image:
     // block 11, the header, the 4 device bytes of each block and the gaps pass through.
     void onlyModelBlockDataChanges() {
-        const TLayout layout = StandardLayout();
-        const QByteArray image = MakeImage(8128, layout, 14, 0, 1);
-        FakeDialogs dialogs;
-        TMK m;
-        m.SetDialogs(&dialogs);
-        m.Image = image;
-        m.LoadSettingsBlocks();
+        TLoadedModel loaded(1);
+        auto& [layout, image, dialogs, m] = loaded;
         auto scribble = [](TMK& model) {
             for (int k : kModelBlocks)
                 model.Blocks[k].fill(char(0xE0 + k));
@@ -203,13 +212,8 @@ class TestSettingsModel : public QObject {
     }
 
     void editCancelRestoresBlocks() {
-        const TLayout layout = StandardLayout();
-        const QByteArray image = MakeImage(8128, layout);
-        FakeDialogs dialogs;
-        TMK m;
-        m.SetDialogs(&dialogs);
-        m.Image = image;
-        m.LoadSettingsBlocks();
+        TLoadedModel loaded;
+        auto& [layout, image, dialogs, m] = loaded;
         m.Blocks[12].fill(char(0x12)); // not the editor's business: must survive as it is
         std::array<QByteArray, 14> before = m.Blocks;
         dialogs.editor = [](TMK& model) {
@@ -235,13 +239,8 @@ class TestSettingsModel : public QObject {
     }
 
     void editConfirmStoresBlocksAndBlock13() {
-        const TLayout layout = StandardLayout();
-        const QByteArray image = MakeImage(8128, layout);
-        FakeDialogs dialogs;
-        TMK m;
-        m.SetDialogs(&dialogs);
-        m.Image = image;
-        m.LoadSettingsBlocks();
+        TLoadedModel loaded;
+        auto& [layout, image, dialogs, m] = loaded;
         dialogs.editor = [](TMK& model) {
             for (int k : kModelBlocks)
                 model.Blocks[k][2] = char(0x5A);
@@ -255,14 +254,9 @@ class TestSettingsModel : public QObject {
     }
 
     void block13OnlyThroughConfirmedEdit() {
-        const TLayout layout = StandardLayout();
-        const QByteArray image = MakeImage(8128, layout);
+        TLoadedModel loaded;
+        auto& [layout, image, dialogs, m] = loaded;
         const QByteArray imageBlock13 = ImageBytesOf(image, layout[13], 16);
-        FakeDialogs dialogs;
-        TMK m;
-        m.SetDialogs(&dialogs);
-        m.Image = image;
-        m.LoadSettingsBlocks();
         dialogs.journals = [](TMK& model) {
             model.Blocks[13].fill(char(0x31));
             return true;
@@ -356,13 +350,8 @@ class TestSettingsModel : public QObject {
     }
 
     void journalsStoreBlock12FromLastWholeLoad() {
-        const TLayout layout = StandardLayout();
-        const QByteArray image = MakeImage(8128, layout);
-        FakeDialogs dialogs;
-        TMK m;
-        m.SetDialogs(&dialogs);
-        m.Image = image;
-        m.LoadSettingsBlocks();
+        TLoadedModel loaded;
+        auto& [layout, image, dialogs, m] = loaded;
         const QByteArray block12 = m.Blocks[12];
         // The image changes under the model; the journals do not reload block 12.
         const qsizetype p12 = layout[12].Address - 32;
