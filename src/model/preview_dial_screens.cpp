@@ -88,6 +88,18 @@ void TScreenPreview::DrawDial(TMeasParBase* p, int cx, int cy, bool left) {
     c.DrawPicture(cx - pic.Circle9.width() / 2, cy - pic.Circle9.height() / 2, pic.Circle9);
 }
 
+// The right-hand dial with its caption in the top strip and its unit in the bottom one, right-aligned.
+void TScreenPreview::DrawRightDial(TMeasParBase* p) {
+    TPreviewCanvas& c = m_canvas;
+    UseColours(TitlesBackground, TitlesColour);
+    c.SelectSmallText();
+    c.SetOrigin(316 - DeviceLength(p->ArrowCaption) * c.Font().W, 1);
+    c.DrawTextAt(0, 0, p->ArrowCaption);
+    c.SetOrigin(316 - DeviceLength(p->ArrowUnit) * c.Font().W, 240 - StripHeight + 1);
+    c.DrawTextAt(0, 0, p->ArrowUnit);
+    DrawDial(p, RightCentreX, CentreY, false);
+}
+
 void TScreenPreview::ShowArrowScreen(uint8_t leftId, uint8_t rightId) {
     TPreviewCanvas& c = m_canvas;
     const TPicturesForm& pic = PicturesForm();
@@ -117,15 +129,7 @@ void TScreenPreview::ShowArrowScreen(uint8_t leftId, uint8_t rightId) {
         c.DrawTextAt(0, 0, left->ArrowUnit);
         DrawDial(left, LeftCentreX, CentreY, true);
     }
-    if (right) {
-        UseColours(TitlesBackground, TitlesColour);
-        c.SelectSmallText();
-        c.SetOrigin(316 - DeviceLength(right->ArrowCaption) * c.Font().W, 1);
-        c.DrawTextAt(0, 0, right->ArrowCaption);
-        c.SetOrigin(316 - DeviceLength(right->ArrowUnit) * c.Font().W, 240 - StripHeight + 1);
-        c.DrawTextAt(0, 0, right->ArrowUnit);
-        DrawDial(right, RightCentreX, CentreY, false);
-    }
+    if (right) DrawRightDial(right);
 }
 
 void TScreenPreview::ShowArrowPanelScreen(uint8_t rightId, TDialPanel panel) {
@@ -141,15 +145,7 @@ void TScreenPreview::ShowArrowPanelScreen(uint8_t rightId, TDialPanel panel) {
     c.SetOrigin(0, 0);
     c.Foreground = Colour(RightDial);
     c.DrawPicture(RightCentreX - DialRadius, CentreY - DialRadius, pic.Circle99);
-    if (right) {
-        UseColours(TitlesBackground, TitlesColour);
-        c.SelectSmallText();
-        c.SetOrigin(316 - DeviceLength(right->ArrowCaption) * c.Font().W, 1);
-        c.DrawTextAt(0, 0, right->ArrowCaption);
-        c.SetOrigin(316 - DeviceLength(right->ArrowUnit) * c.Font().W, 240 - StripHeight + 1);
-        c.DrawTextAt(0, 0, right->ArrowUnit);
-        DrawDial(right, RightCentreX, CentreY, false);
-    }
+    if (right) DrawRightDial(right);
 
     // The vehicle's side, drawn in the caption colours on the scales' background.
     auto value = [&](uint8_t id) {

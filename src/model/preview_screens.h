@@ -68,6 +68,7 @@ class TScreenPreview {
     void UseColours(int backgroundRole, int foregroundRole);
     void NineValueCell(int cell, uint8_t id);
     void DrawDial(TMeasParBase* p, int cx, int cy, bool left);
+    void DrawRightDial(TMeasParBase* p);
     void DrawCentred(int x, int y, int width, const QString& text); // current font, from origin (x, y)
 
     TPreviewCanvas& m_canvas;
