@@ -11,7 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "app/transfer.h"
+#include "transfer/transfer.h"
 #include "common/bytes.h"
 #include "link/device_protocol.h"
 #include "link/frame_codec.h"

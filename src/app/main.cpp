@@ -1,6 +1,6 @@
 // tripconf: the desktop application.
-#include "app/application_ui.h"
-#include "app/main_window.h"
+#include "ui/app/application_ui.h"
+#include "ui/app/main_window.h"
 
 int main(int argc, char** argv) {
     tc::TApplication app(argc, argv);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/transfer.h"
+#include "transfer/transfer.h"
 #include "cli/cli_command.h"
 
 namespace tc {

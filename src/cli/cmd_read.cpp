@@ -1,7 +1,7 @@
 // tripconf-cli read: the device's settings memory into a settings file.
 #include <QFileInfo>
 
-#include "app/transfer.h"
+#include "transfer/transfer.h"
 #include "cli/cli_transfer.h"
 #include "link/device_protocol.h"
 #include "link/serial_port.h"

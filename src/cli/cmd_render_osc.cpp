@@ -4,7 +4,7 @@
 #include "common/errors.h"
 #include "common/language.h"
 #include "journals/journal_source.h"
-#include "journals/number_text.h"
+#include "common/number_text.h"
 #include "model/settings_model.h"
 #include "oscilloscope/osc_trace.h"
 

@@ -1,5 +1,5 @@
 // tripconf-cli write: a settings file's blocks into the device.
-#include "app/transfer.h"
+#include "transfer/transfer.h"
 #include "cli/cli_transfer.h"
 #include "link/device_protocol.h"
 #include "link/serial_port.h"

@@ -6,7 +6,7 @@
 
 #include "journals/fault_codes.h"
 #include "journals/journal_records.h"
-#include "journals/number_text.h"
+#include "common/number_text.h"
 #include "journals/text_grid.h"
 
 namespace tc {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/preview_screens.h"
+#include "preview/preview_screens.h"
 
 namespace tc {
 

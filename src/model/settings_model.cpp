@@ -9,7 +9,7 @@
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "model/colours.h"
+#include "preview/colours.h"
 #include "model/initial_contents.h"
 
 namespace tc {

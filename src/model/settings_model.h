@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "catalogues/meas_params.h"
-#include "model/preview_canvas.h"
+#include "preview/preview_canvas.h"
 
 namespace tc {
 

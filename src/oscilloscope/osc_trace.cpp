@@ -6,7 +6,7 @@
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "journals/number_text.h"
+#include "common/number_text.h"
 
 namespace tc {
 

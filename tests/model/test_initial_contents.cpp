@@ -8,7 +8,7 @@
 #include "common/bytes.h"
 #include "common/language.h"
 #include "common/win1251.h"
-#include "model/colours.h"
+#include "preview/colours.h"
 #include "model/settings_model.h"
 
 using namespace tc;

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "model/font_bitmaps.h"
-#include "model/pictures.h"
-#include "model/preview_canvas.h"
+#include "preview/font_bitmaps.h"
+#include "preview/pictures.h"
+#include "preview/preview_canvas.h"
 
 using namespace tc;
 

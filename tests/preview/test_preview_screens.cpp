@@ -7,10 +7,10 @@
 #include "catalogues/meas_params.h"
 #include "common/errors.h"
 #include "common/win1251.h"
-#include "model/font_bitmaps.h"
-#include "model/preview_info_panel.h"
-#include "model/preview_layouts.h"
-#include "model/preview_screens.h"
+#include "preview/font_bitmaps.h"
+#include "preview/preview_info_panel.h"
+#include "preview/preview_layouts.h"
+#include "preview/preview_screens.h"
 
 using namespace tc;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/transfer.h"
+#include "transfer/transfer.h"
 
 namespace tc::test {
 

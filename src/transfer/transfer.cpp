@@ -1,0 +1,312 @@
+#include "transfer/transfer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "catalogues/device_caps.h"
+#include "common/errors.h"
+#include "link/device_protocol.h"
+#include "link/link_texts.h"
+#include "link/memory_layout.h"
+#include "model/settings_file.h"
+#include "model/settings_model.h"
+
+namespace tc {
+
+namespace {
+
+constexpr int IdentifyTimeoutMs = 100;
+constexpr int BlockWriteTimeoutMs = 2000;
+constexpr int ChunkSize = 32;
+
+// num / den rounded to the nearest integer, halves to the even neighbour.
+int RoundHalfEven(long long num, long long den) {
+    long long q = num / den, twiceRest = 2 * (num % den);
+    if (twiceRest > den || (twiceRest == den && (q & 1))) ++q;
+    return int(q);
+}
+
+// The link hands replies over without a pause when they come quickly; the window still has to
+// repaint its bar now and then.
+class TEventPump {
+  public:
+    explicit TEventPump(ITransferProgress& progress) : m_progress(progress) { m_clock.start(); }
+    void Tick() {
+        if (m_clock.elapsed() < IntervalMs) return;
+        m_progress.ProcessEvents();
+        m_clock.restart();
+    }
+
+  private:
+    static constexpr int IntervalMs = 20;
+    ITransferProgress& m_progress;
+    QElapsedTimer m_clock;
+};
+
+// While it lives, a wait of the link ends as soon as the user asks to cancel.
+class TCancelScope {
+  public:
+    TCancelScope(TKS_RS& link, ITransferProgress& progress) : m_link(link) {
+        link.SetCancelCheck([&progress] { return progress.CancelRequested(); });
+    }
+    ~TCancelScope() { m_link.SetCancelCheck({}); }
+
+  private:
+    TKS_RS& m_link;
+};
+
+// Puts the model's image and header back unless the write went ahead.
+class TModelRestore {
+  public:
+    explicit TModelRestore(TMK& model) : m_model(model), m_image(model.Image), m_header(model.Header) {}
+    ~TModelRestore() {
+        if (m_restore) {
+            m_model.Image = m_image;
+            m_model.Header = m_header;
+        }
+    }
+    void Keep() { m_restore = false; }
+
+  private:
+    TMK& m_model;
+    QByteArray m_image;
+    TImageHeader m_header;
+    bool m_restore = true;
+};
+
+QString DamagedHeader(const QString& detailRu, const QString& detailEn) {
+    return BiText("Заголовок настроек в МК повреждён (%1). Запись отменена, в МК ничего не записано.",
+                  "The settings header in the device is damaged (%1). The write is cancelled, nothing was "
+                  "written to the device.")
+        .text()
+        .arg(IsEnglish() ? detailEn : detailRu);
+}
+
+// Every block the write will send must have a length and lie inside the image; a damaged header
+// must not leave the device half-written.
+void CheckDescriptors(const QByteArray& image) {
+    if (image.size() < TImageHeader::Size)
+        throw Error(DamagedHeader(QStringLiteral("образ %1 байт").arg(image.size()),
+                                  QStringLiteral("image of %1 bytes").arg(image.size())));
+    const TImageHeader header = TImageHeader::FromImage(image);
+    if (header.BlockCount > uint32_t(TImageHeader::DescriptorCount))
+        throw Error(DamagedHeader(QStringLiteral("число блоков %1").arg(header.BlockCount),
+                                  QStringLiteral("block count %1").arg(header.BlockCount)));
+    for (uint32_t r = 0; r < header.BlockCount; ++r) {
+        const TBlockDescriptor& d = header.Blocks[r];
+        if (d.Length >= 4 && d.DataInside(image.size())) continue;
+        throw Error(DamagedHeader(
+            QStringLiteral("блок %1: адрес %2, длина %3").arg(r).arg(d.Address).arg(d.Length),
+            QStringLiteral("block %1: address %2, length %3").arg(r).arg(d.Address).arg(d.Length)));
+    }
+}
+
+QString ModelNameOf(uint16_t modelCode, uint32_t hardwareVariant) {
+    if (hardwareVariant > 255) return QStringLiteral("model %1").arg(modelCode);
+    // The capability set is program-wide; look the name up without disturbing it.
+    const TDeviceCaps saved = DeviceCaps;
+    FillDeviceCaps(modelCode, uint8_t(hardwareVariant));
+    QString name = DeviceCaps.ModelName;
+    DeviceCaps = saved;
+    return name.isEmpty() ? QStringLiteral("model %1").arg(modelCode) : name;
+}
+
+// Keeps what the device held before the write, so the user can always go back.
+QString WriteBackup(const QString& folder, uint16_t modelCode, uint32_t variant,
+                    const QByteArray& deviceImage) {
+    try {
+        if (!QDir().mkpath(folder))
+            throw Error(BiText("не могу создать папку %1", "can not create the folder %1")
+                            .text()
+                            .arg(QDir::toNativeSeparators(folder)));
+        const QString base = BackupFileName(QDateTime::currentDateTime(), ModelNameOf(modelCode, variant));
+        QString path = QDir(folder).filePath(base);
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = QDir(folder).filePath(QFileInfo(base).completeBaseName() +
+                                         QStringLiteral(" (%1).ordvp").arg(n));
+        WriteFileAtomically(path, EncodeSettingsFile(modelCode, deviceImage));
+        return path;
+    } catch (const std::exception& e) {
+        throw Error(
+            BiText("Не могу сохранить резервную копию настроек МК: %1\nВ МК ничего не записано.",
+                   "Can not save a backup of the device settings: %1\nNothing was written to the device.")
+                .text()
+                .arg(ErrorText(e)));
+    }
+}
+
+void SendBlock(TKS_RS& link, uint8_t address, uint16_t start, const QByteArray& data) {
+    const auto length = uint16_t(data.size());
+    link.FirstByteTimeout = BlockWriteTimeoutMs;
+    link.BeginCommand(address, CmdBeginBlockWrite);
+    link.PutWord(start);
+    link.PutWord(length);
+    link.Transact();
+    for (int offset = 0, chunk = 0; offset < length; offset += ChunkSize, ++chunk) {
+        const int count = std::min(ChunkSize, length - offset);
+        link.BeginCommand(address, CmdWriteChunk);
+        link.PutWord(uint16_t(chunk));
+        link.PutWord(uint16_t(count));
+        for (int i = 0; i < count; ++i)
+            link.PutByte(uint8_t(data[offset + i]));
+        link.Transact();
+    }
+    link.BeginCommand(address, CmdFinishBlockWrite);
+    link.PutWord(start);
+    link.PutWord(length);
+    link.Transact();
+}
+
+} // namespace
+
+TPortSession::TPortSession(TKS_RS& link) : m_link(link) {
+    link.SetActive(true);
+    link.SetBaudRate(115200);
+}
+
+TPortSession::~TPortSession() {
+    m_link.SetCancelCheck({});
+    m_link.SetActive(false);
+}
+
+QString transfer_text::WrittenWithBackup(const QString& backupFile) {
+    return Written.text() + '\n' +
+           BiText("Прежние настройки МК сохранены в файле %1",
+                  "The previous device settings are saved in the file %1")
+               .text()
+               .arg(QDir::toNativeSeparators(backupFile));
+}
+
+std::optional<TConnection> ConnectToDevice(TKS_RS& link, ITransferProgress& progress, QDeadlineTimer giveUp) {
+    progress.SetCancelVisible(true);
+    progress.SetText(transfer_text::Connecting.text());
+    progress.SetBarVisible(false);
+    TCancelScope cancel(link, progress);
+    for (int round = 0;; ++round) {
+        for (uint8_t address : DeviceAddresses) {
+            try {
+                link.FirstByteTimeout = IdentifyTimeoutMs;
+                link.Request(address, CmdIdentify);
+                link.GetByte();
+                const uint16_t modelCode = link.GetWord();
+                return TConnection{address, MemorySizeAt(address), modelCode};
+            } catch (const TLinkCancelled&) {
+                return std::nullopt;
+            } catch (const std::exception&) {
+                // No answer under this address: try the next one.
+            }
+            progress.ProcessEvents();
+            if (progress.CancelRequested()) return std::nullopt;
+            if (giveUp.hasExpired()) throw Error(link_text::NoLink.text());
+        }
+    }
+}
+
+QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const TConnection& device) {
+    progress.SetText(transfer_text::Reading.text());
+    progress.SetBarVisible(true);
+    progress.SetPosition(0);
+    progress.ProcessEvents();
+    progress.SetCancelVisible(false);
+    TCancelScope cancel(link, progress);
+
+    const int pagesPerHalf = int(device.MemorySize / 64);
+    const int progressBase = int(device.MemorySize / 32) - 2;
+    TEventPump pump(progress);
+    QByteArray image;
+    image.reserve(qsizetype(device.MemorySize) - 2 * PageSize);
+    for (int half = 0; half < 2; ++half) {
+        for (int p = 1; p < pagesPerHalf; ++p) {
+            const int page = half * pagesPerHalf + p;
+            link.BeginCommand(device.DeviceAddress, CmdReadPage);
+            link.PutWord(uint16_t(page));
+            link.Transact();
+            for (int i = 0; i < PageSize; ++i)
+                image.append(char(link.GetByte()));
+            progress.SetPosition(RoundHalfEven(100LL * page, progressBase));
+            pump.Tick();
+        }
+    }
+    return image;
+}
+
+bool ReadDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress, QDeadlineTimer giveUp) {
+    const std::optional<TConnection> device = ConnectToDevice(link, progress, giveUp);
+    if (!device) return false;
+    QByteArray image = ReadImageFromDevice(link, progress, *device);
+    model.ModelCode = device->ModelCode;
+    model.Image = std::move(image);
+    model.LoadSettingsBlocks();
+    return true;
+}
+
+QString TWriteResult::Message() const {
+    switch (kind) {
+    case ModelMismatch:
+        return transfer_text::ModelMismatch.text();
+    case VariantMismatch:
+        return transfer_text::VariantMismatch.text();
+    case Written:
+        return backupFile.isEmpty() ? transfer_text::Written.text()
+                                    : transfer_text::WrittenWithBackup(backupFile);
+    case Cancelled:
+        break;
+    }
+    return {};
+}
+
+TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
+                                 const QString& backupFolder, QDeadlineTimer giveUp) {
+    // The variant the settings were made for.
+    const uint32_t settingsVariant = model.Header.HardwareVariant;
+    const std::optional<TConnection> device = ConnectToDevice(link, progress, giveUp);
+    if (!device) return {TWriteResult::Cancelled, {}};
+    if (device->ModelCode != model.ModelCode) return {TWriteResult::ModelMismatch, {}};
+
+    TModelRestore restore(model);
+    const QByteArray deviceImage = ReadImageFromDevice(link, progress, *device);
+    model.Image = deviceImage;
+    model.StoreSettingsBlocks();
+    if (model.Header.HardwareVariant != settingsVariant) return {TWriteResult::VariantMismatch, {}};
+    CheckDescriptors(model.Image);
+    const QString backup =
+        WriteBackup(backupFolder, device->ModelCode, model.Header.HardwareVariant, deviceImage);
+    restore.Keep();
+
+    progress.SetText(transfer_text::Writing.text());
+    progress.SetPosition(0);
+    progress.SetBarVisible(true);
+    progress.ProcessEvents();
+    const TImageHeader header = TImageHeader::FromImage(model.Image);
+    const int count = int(header.BlockCount);
+    TEventPump pump(progress);
+    for (int r = 1; r <= count; ++r) {
+        const TBlockDescriptor& d = header.Blocks[r - 1];
+        SendBlock(link, device->DeviceAddress, d.Address, model.Image.mid(d.Position(), d.DataLength()));
+        progress.SetPosition(RoundHalfEven(100LL * r, count));
+        pump.Tick();
+        // Stopping between blocks never leaves a block begun and unfinished.
+        if (progress.CancelRequested()) throw TLinkCancelled();
+    }
+    return {TWriteResult::Written, backup};
+}
+
+QString DefaultBackupFolder() {
+    // Shared by the window and the command line, whatever the program file is called.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("tripconf/backups"));
+}
+
+QString BackupFileName(const QDateTime& when, const QString& modelName) {
+    QString safe;
+    for (QChar c : modelName)
+        safe += (c.isLetterOrNumber() || c == ' ' || c == '-' || c == '_' || c == '.') ? c : '_';
+    safe = safe.trimmed();
+    if (safe.isEmpty()) safe = QStringLiteral("device");
+    return when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + ' ' + safe + QStringLiteral(".ordvp");
+}
+
+} // namespace tc

@@ -1,0 +1,442 @@
+#include "ui/app/main_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "appconfig/app_settings.h"
+#include "ui/app/device_picture_ui.h"
+#include "ui/app/main_window_texts.h"
+#include "ui/common/message_boxes_ui.h"
+#include "ui/app/model_dialogs_ui.h"
+#include "ui/app/progress_dlg.h"
+#include "appconfig/single_instance.h"
+#include "transfer/transfer.h"
+#include "ui/app/window_placement_ui.h"
+#include "common/errors.h"
+#include "link/device_protocol.h"
+#include "link/device_search.h"
+#include "link/link_texts.h"
+#include "ui/link/port_select_dlg.h"
+#include "ui/model/settings_file_dlg.h"
+#include "model/settings_model.h"
+
+namespace tc {
+
+namespace {
+
+TMainForm* g_instance = nullptr;
+constexpr int ColumnWidth = 306;
+
+QLabel* NewLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+// One numbered step: its frame holds explanatory labels and buttons in turn.
+QGroupBox* NewStep(QWidget* parent, const char* name, std::initializer_list<QWidget*> children) {
+    auto* g = new QGroupBox(parent);
+    g->setObjectName(QLatin1String(name));
+    auto* v = new QVBoxLayout(g);
+    v->setContentsMargins(8, 2, 8, 6);
+    v->setSpacing(3);
+    for (QWidget* w : children) {
+        w->setParent(g);
+        v->addWidget(w);
+    }
+    return g;
+}
+
+void SetCaption(QWidget* w, const QString& text) {
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+}
+
+} // namespace
+
+TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_env(std::move(env)) {
+    setObjectName(QStringLiteral("MainForm"));
+    m_instance = std::make_unique<TSingleInstance>();
+    if (m_instance->IsFirst()) g_instance = this;
+    setFixedSize(ClientWidth, ClientHeight);
+    BuildControls();
+    // The design text until the first show applies the current language.
+    lWarning->setText(main_text::WarningDesign().text());
+    UpdateButtons();
+    // First placed in the centre of the screen; the stored placement may move it at the first show.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TMainForm::~TMainForm() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+bool TMainForm::OwnsInstanceLock() const {
+    return m_instance->IsFirst();
+}
+
+TMainForm* TMainForm::Instance() {
+    return g_instance;
+}
+
+void TMainForm::BuildControls() {
+    lWarning = NewLabel(this, "lWarning");
+    lWarning->setAlignment(Qt::AlignCenter);
+    lWarning->setStyleSheet(QStringLiteral("QLabel { color: #d00000; font-weight: bold; }"));
+
+    cbAuto = new QCheckBox(this);
+    cbAuto->setObjectName(QStringLiteral("cbAuto"));
+    bRS232 = NewButton(this, "bRS232");
+    cbEnglishVersion = new QCheckBox(QStringLiteral("English language"), this);
+    cbEnglishVersion->setObjectName(QStringLiteral("cbEnglishVersion"));
+
+    bGetParams = NewButton(this, "bGetParams");
+    bLoadParams = NewButton(this, "bLoadParams");
+    bEditParams = NewButton(this, "bEditParams");
+    bViewJournals = NewButton(this, "bViewJournals");
+    bViewOsc = NewButton(this, "bViewOsc");
+    bSaveParams = NewButton(this, "bSaveParams");
+    bSetParams = NewButton(this, "bSetParams");
+
+    QGroupBox* step1 = NewStep(
+        this, "gbStep1", {NewLabel(this, "lStep1"), bGetParams, NewLabel(this, "lStep1Alt"), bLoadParams});
+    QGroupBox* step2 = NewStep(this, "gbStep2", {NewLabel(this, "lStep2"), bEditParams});
+    QGroupBox* step2a = NewStep(this, "gbStep2a", {NewLabel(this, "lStep2a"), bViewJournals});
+    QGroupBox* step2b = NewStep(this, "gbStep2b", {NewLabel(this, "lStep2b"), bViewOsc});
+    QGroupBox* step3 = NewStep(this, "gbStep3", {NewLabel(this, "lStep3"), bSaveParams});
+    QGroupBox* step4 = NewStep(this, "gbStep4", {NewLabel(this, "lStep4"), bSetParams});
+
+    imgDevice = new QLabel(this);
+    imgDevice->setObjectName(QStringLiteral("imgDevice"));
+    const QSize pictureSize(168, 126);
+    imgDevice->setPixmap(DrawDevicePicture(pictureSize, devicePixelRatioF()));
+    imgDevice->setFixedSize(pictureSize);
+
+    // Left: the port controls above steps 1 and 2. Right: steps 2a, 2b, 3, 4. Far right: the
+    // language switch at the top and the picture at the bottom.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(cbAuto);
+    left->addWidget(bRS232, 0, Qt::AlignLeft);
+    left->addSpacing(2);
+    left->addWidget(step1);
+    left->addWidget(step2);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    for (QGroupBox* g : {step2a, step2b, step3, step4})
+        right->addWidget(g);
+    right->addStretch(1);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 8);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(lWarning, 0, 0, 1, 2);
+    grid->addWidget(cbEnglishVersion, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    grid->addLayout(left, 1, 0);
+    grid->addLayout(right, 1, 1);
+    grid->addWidget(imgDevice, 1, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->setColumnMinimumWidth(0, ColumnWidth);
+    grid->setColumnMinimumWidth(1, ColumnWidth);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(1, 1);
+    for (QGroupBox* g : {step1, step2, step2a, step2b, step3, step4})
+        g->setFixedWidth(ColumnWidth);
+
+    connect(cbAuto, &QCheckBox::clicked, this, [this] { cbAutoClick(); });
+    connect(bRS232, &QPushButton::clicked, this, [this] { bRS232Click(); });
+    connect(bGetParams, &QPushButton::clicked, this, [this] { bGetParamsClick(); });
+    connect(bLoadParams, &QPushButton::clicked, this, [this] { bLoadParamsClick(); });
+    connect(bEditParams, &QPushButton::clicked, this, [this] { bEditParamsClick(); });
+    connect(bViewJournals, &QPushButton::clicked, this, [this] { bViewJournalsClick(); });
+    connect(bViewOsc, &QPushButton::clicked, this, [this] { bViewOscClick(); });
+    connect(bSaveParams, &QPushButton::clicked, this, [this] { bSaveParamsClick(); });
+    connect(bSetParams, &QPushButton::clicked, this, [this] { bSetParamsClick(); });
+    connect(cbEnglishVersion, &QCheckBox::clicked, this, [this] { cbEnglishVersionClick(); });
+}
+
+void TMainForm::ApplyLanguage() {
+    for (const main_text::TCaption& c : main_text::Captions()) {
+        if (!*c.control) {
+            setWindowTitle(c.text.text());
+            continue;
+        }
+        if (auto* w = findChild<QWidget*>(QLatin1String(c.control))) SetCaption(w, c.text.text());
+    }
+}
+
+void TMainForm::UpdateButtons() {
+    bGetParams->setEnabled(!m_busy);
+    bLoadParams->setEnabled(!m_busy);
+    for (QPushButton* b : {bEditParams, bViewJournals, bViewOsc, bSaveParams, bSetParams})
+        b->setEnabled(!m_busy && m_imageReady);
+    bRS232->setEnabled(!m_busy && !m_autoSearch);
+}
+
+void TMainForm::SetImageButtons(bool enabled) {
+    m_imageReady = enabled;
+    UpdateButtons();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        FormShow();
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormClose();
+}
+
+// While a device procedure runs, nothing may start another one, load a file or open a dialog:
+// the link's waits keep the window's events flowing.
+class TBusyScope {
+  public:
+    explicit TBusyScope(TMainForm& form) : m_form(form) {
+        m_form.m_busy = true;
+        m_form.UpdateButtons();
+    }
+    ~TBusyScope() {
+        m_form.m_busy = false;
+        m_form.UpdateButtons();
+    }
+
+  private:
+    TMainForm& m_form;
+};
+
+void TMainForm::FormShow() {
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    m_link = std::make_unique<TKS_RS>(m_env.discovery);
+    m_autoSearch = true;
+    SetEnglish(false);
+    m_model = std::make_unique<TMK>();
+    m_modelDialogs = std::make_unique<TModelDialogsUi>(this);
+    m_model->SetDialogs(m_modelDialogs.get());
+
+    QString settingsError, portError;
+    try {
+        std::unique_ptr<TAppSettings> ini = OpenSettings();
+        try {
+            m_link->LoadSettings(ini->Raw());
+        } catch (const std::exception& e) {
+            portError = ErrorText(e);
+        }
+        m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
+        SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
+        LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+    } catch (const std::exception& e) {
+        settingsError = ErrorText(e);
+    }
+    if (!m_fileDlg) m_fileDlg = std::make_unique<TSettingsFileDlg>(this);
+    m_fileDlg->SetStartFolder(DefaultFilesFolder());
+    m_link->SetBaudRate(115200);
+    m_link->SetActive(false);
+
+    cbAuto->setChecked(m_autoSearch);
+    m_modified = false;
+    cbEnglishVersion->setChecked(IsEnglish());
+    ApplyLanguage();
+    UpdateButtons();
+
+    // A missing port matters only to a user who chose the port by hand; the automatic search
+    // looks again before every transfer.
+    if (!m_autoSearch && portError.isEmpty() && m_link->FreePortCount() == 0)
+        portError = link_text::NoFreePort.text();
+    if (m_autoSearch) portError.clear();
+    for (const QString& text : {settingsError, portError})
+        if (!text.isEmpty()) QTimer::singleShot(0, this, [text] { ShowError(text); });
+}
+
+std::unique_ptr<TAppSettings> TMainForm::OpenSettings() const {
+    return std::make_unique<TAppSettings>(m_env.settingsPath.isEmpty() ? AppSettingsPath()
+                                                                       : m_env.settingsPath);
+}
+
+bool TMainForm::FormCloseQuery() {
+    // A device procedure cannot be left half-way; Cancel ends the search for the device.
+    if (m_busy) return false;
+    if (!m_modified) return true;
+    // Edits are lost only when the user says so: a save that does not happen keeps the window.
+    if (!AskYesNo(main_text::SaveQuestion().text())) return true;
+    return SaveSettingsFile();
+}
+
+void TMainForm::FormClose() {
+    if (!m_started || m_closed) return;
+    m_closed = true;
+    // The window closes whatever happens; a settings file that cannot be written is only reported.
+    try {
+        std::unique_ptr<TAppSettings> ini = OpenSettings();
+        m_link->SaveSettings(ini->Raw());
+        ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
+        ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
+        SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+    } catch (const std::exception& e) {
+        ShowError(ErrorText(e));
+    }
+}
+
+void TMainForm::SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs) {
+    m_fileDlg = std::move(dialogs);
+    if (m_started) m_fileDlg->SetStartFolder(DefaultFilesFolder());
+}
+
+bool TMainForm::SaveSettingsFile() {
+    if (!m_fileDlg->SaveSettingsFile(*m_model)) return false;
+    SetImageButtons(true);
+    m_modified = false;
+    return true;
+}
+
+void TMainForm::OfferToSaveChanges() {
+    if (m_modified && AskYesNo(main_text::SaveQuestion().text())) SaveSettingsFile();
+}
+
+void TMainForm::cbAutoClick() {
+    m_autoSearch = cbAuto->isChecked();
+    UpdateButtons();
+}
+
+void TMainForm::bRS232Click() {
+    SelectPortDialog(*m_link, this);
+    m_link->SetActive(false);
+}
+
+void TMainForm::bGetParamsClick() {
+    ReadSettingsFromDevice();
+}
+
+void TMainForm::bLoadParamsClick() {
+    OfferToSaveChanges();
+    switch (m_fileDlg->LoadSettingsFile(*m_model)) {
+    case TLoadResult::Loaded:
+        SetImageButtons(true);
+        break;
+    case TLoadResult::Failed:
+        SetImageButtons(false);
+        break;
+    case TLoadResult::Cancelled:
+        break;
+    }
+}
+
+void TMainForm::bEditParamsClick() {
+    if (m_model->EditSettings()) m_modified = true;
+}
+
+void TMainForm::bViewJournalsClick() {
+    m_model->ViewJournals();
+}
+
+void TMainForm::bViewOscClick() {
+    m_model->ViewOscilloscope();
+}
+
+void TMainForm::bSaveParamsClick() {
+    SaveSettingsFile();
+}
+
+void TMainForm::bSetParamsClick() {
+    WriteSettingsToDevice();
+}
+
+void TMainForm::cbEnglishVersionClick() {
+    SetEnglish(cbEnglishVersion->isChecked());
+    ApplyLanguage();
+}
+
+bool TMainForm::FindDevice() {
+    try {
+        tc::FindDevice(*m_link, m_autoSearch);
+        return true;
+    } catch (const Error& e) {
+        ShowError(e.message());
+        return false;
+    }
+}
+
+void TMainForm::ReadSettingsFromDevice() {
+    OfferToSaveChanges();
+    if (!FindDevice()) return;
+    TBusyScope busy(*this);
+    QString failure;
+    {
+        TPortSession session(*m_link);
+        TProgressDlg progress(this);
+        progress.show();
+        try {
+            if (ReadDeviceSettings(*m_link, *m_model, progress, QDeadlineTimer::Forever))
+                SetImageButtons(true);
+        } catch (const std::exception& e) {
+            failure = ErrorText(e);
+        }
+    }
+    // The port is closed and the progress window gone before the user reads why.
+    if (!failure.isEmpty()) {
+        SetImageButtons(false);
+        ShowError(failure);
+    }
+}
+
+void TMainForm::WriteSettingsToDevice() {
+    if (!FindDevice()) return;
+    TBusyScope busy(*this);
+    TWriteResult result;
+    {
+        TPortSession session(*m_link);
+        TProgressDlg progress(this);
+        progress.show();
+        result =
+            WriteDeviceSettings(*m_link, *m_model, progress,
+                                m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
+    }
+    switch (result.kind) {
+    case TWriteResult::ModelMismatch:
+    case TWriteResult::VariantMismatch:
+        ShowError(result.Message());
+        break;
+    case TWriteResult::Written:
+        ShowInformation(result.Message());
+        break;
+    case TWriteResult::Cancelled:
+        break;
+    }
+}
+
+} // namespace tc

@@ -1,0 +1,92 @@
+#include "ui/common/message_boxes_ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "common/errors.h"
+
+namespace tc {
+
+namespace {
+
+MessageHook& Hook() {
+    static MessageHook hook;
+    return hook;
+}
+
+struct BoxLook {
+    QMessageBox::Icon icon;
+    const char* title;
+};
+
+BoxLook Look(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Error:
+        return {QMessageBox::Critical, "Error"};
+    case MessageKind::Information:
+        return {QMessageBox::Information, "Information"};
+    case MessageKind::Confirm:
+        break;
+    }
+    return {QMessageBox::Question, "Confirm"};
+}
+
+QWidget* BoxParent() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) return w;
+    return nullptr;
+}
+
+// Returns true when the box was answered Yes (always true for the OK boxes).
+bool Run(MessageKind kind, const QString& text) {
+    if (Hook()) return Hook()(kind, text);
+    std::unique_ptr<QMessageBox> box = CreateMessageBox(kind, text, BoxParent());
+    box->exec();
+    return kind != MessageKind::Confirm || box->clickedButton() == box->defaultButton();
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent) {
+    BoxLook look = Look(kind);
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(look.icon);
+    box->setWindowTitle(QString::fromLatin1(look.title));
+    box->setText(text);
+    if (kind == MessageKind::Confirm) {
+        QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box->setDefaultButton(yes);
+        box->setEscapeButton(no);
+    } else {
+        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+    }
+    return box;
+}
+
+void ShowError(const QString& text) {
+    Run(MessageKind::Error, text);
+}
+void ShowInformation(const QString& text) {
+    Run(MessageKind::Information, text);
+}
+bool AskYesNo(const QString& text) {
+    return Run(MessageKind::Confirm, text);
+}
+
+void HandleEscapedError(const std::exception& e) {
+    ShowError(ErrorText(e));
+}
+
+MessageHook SetMessageHook(MessageHook hook) {
+    MessageHook previous = std::move(Hook());
+    Hook() = std::move(hook);
+    return previous;
+}
+
+} // namespace tc

@@ -1,0 +1,82 @@
+#include "ui/model/settings_file_dlg.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "ui/common/message_boxes_ui.h"
+#include "common/errors.h"
+#include "common/language.h"
+#include "model/settings_file.h"
+#include "model/settings_model.h"
+
+namespace tc {
+
+namespace {
+const char* const kFilter = "Файлы настроек (*.ordvp)";
+const char* const kSuffix = "ordvp";
+} // namespace
+
+QString TSettingsFileDlg::StartFolder(const QString& last) const {
+    return last.isEmpty() ? m_startFolder : QFileInfo(last).absolutePath();
+}
+
+QString TSettingsFileDlg::ChooseSaveName() {
+    QFileDialog dlg(m_parent, QString(), StartFolder(m_lastSave), QString::fromUtf8(kFilter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setDefaultSuffix(QString::fromLatin1(kSuffix));
+    // The overwrite question is ours, in the program's language.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!m_lastSave.isEmpty()) dlg.selectFile(QFileInfo(m_lastSave).fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+QString TSettingsFileDlg::ChooseOpenName() {
+    QFileDialog dlg(m_parent, QString(), StartFolder(m_lastOpen), QString::fromUtf8(kFilter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setDefaultSuffix(QString::fromLatin1(kSuffix));
+    if (!m_lastOpen.isEmpty()) dlg.selectFile(QFileInfo(m_lastOpen).fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+bool TSettingsFileDlg::AskYesNo(const QString& text) {
+    return tc::AskYesNo(text);
+}
+
+void TSettingsFileDlg::ShowError(const QString& text) {
+    tc::ShowError(text);
+}
+
+bool TSettingsFileDlg::SaveSettingsFile(const TMK& model) {
+    const QString name = ChooseSaveName();
+    if (name.isEmpty()) return false;
+    m_lastSave = name;
+    if (QFileInfo::exists(name) &&
+        !AskYesNo(tr2("Файл уже существует. Переписать?", "The file already exists. Rewrite it?")))
+        return false;
+    try {
+        SaveModelToFile(model, name);
+    } catch (const std::exception& e) {
+        ShowError(ErrorText(e));
+        return false;
+    }
+    return true;
+}
+
+TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model) {
+    const QString name = ChooseOpenName();
+    if (name.isEmpty()) return TLoadResult::Cancelled;
+    m_lastOpen = name;
+    try {
+        LoadModelFromFile(model, name);
+    } catch (const std::exception& e) {
+        ShowError(ErrorText(e));
+        return TLoadResult::Failed;
+    }
+    return TLoadResult::Loaded;
+}
+
+} // namespace tc

@@ -1,0 +1,144 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "appconfig/app_settings.h"
+#include "common/errors.h"
+
+using namespace tc;
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+void WriteAll(const QString& path, const QByteArray& text) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+} // namespace
+
+class TestAppSettings : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString Path(const char* name) { return m_dir.filePath(QString::fromLatin1(name)); }
+
+  private slots:
+    void firstRunCreatesFileAndYieldsDefaults() {
+        QString path = Path("first/tripconf.ini");
+        {
+            TAppSettings ini(path);
+            QCOMPARE(ReadAll(path), QByteArray(" \n"));
+            QCOMPARE(ini.ReadBool("Common", "Auto", true), true);
+            QCOMPARE(ini.ReadBool("Common", "EnglishVersion", false), false);
+            QCOMPARE(ini.ReadInteger("RS232", "Port", 7), 7);
+            QCOMPARE(ini.ReadString("RS232", "Device", "none"), QString("none"));
+        }
+        // Reading alone leaves the new file as it was created.
+        QCOMPARE(ReadAll(path), QByteArray(" \n"));
+    }
+
+    void writtenFileKeepsTheValueForms() {
+        QString path = Path("forms.ini");
+        {
+            TAppSettings ini(path);
+            ini.WriteInteger("RS232", "Port", 3);
+            ini.WriteBool("Common", "Auto", false);
+            ini.WriteBool("Common", "EnglishVersion", true);
+            ini.WriteWindowPlacement("MainWindow", {0, 120, -40, 826, 456});
+        }
+        QByteArray text = ReadAll(path);
+        for (const char* line : {"[RS232]\nPort=3\n", "[Common]\nAuto=0\nEnglishVersion=1\n",
+                                 "[MainWindow]\nHeight=456\nLeft=120\nState=0\nTop=-40\nWidth=826\n"})
+            QVERIFY2(text.contains(line), text.constData());
+        QVERIFY2(!text.contains("true") && !text.contains("false") && !text.contains("General"),
+                 text.constData());
+
+        TAppSettings again(path);
+        QCOMPARE(again.ReadInteger("RS232", "Port", 0), 3);
+        QCOMPARE(again.ReadBool("Common", "Auto", true), false);
+        QCOMPARE(again.ReadBool("Common", "EnglishVersion", false), true);
+    }
+
+    void valuesWrittenByHand_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("fallback");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("one") << QByteArray("1") << false << true;
+        QTest::newRow("zero") << QByteArray("0") << true << false;
+        QTest::newRow("any non-zero") << QByteArray("5") << false << true;
+        QTest::newRow("negative") << QByteArray("-1") << false << true;
+        QTest::newRow("spaces") << QByteArray(" 0 ") << true << false;
+        QTest::newRow("not a number") << QByteArray("yes") << false << false;
+        QTest::newRow("empty") << QByteArray("") << true << true;
+    }
+    void valuesWrittenByHand() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, fallback);
+        QFETCH(bool, expected);
+        // A fresh file per row: the settings layer caches files by name.
+        QString path = m_dir.filePath(QStringLiteral("hand-%1.ini").arg(QTest::currentDataTag()));
+        WriteAll(path, "[Common]\r\nAuto=" + value + "\r\n");
+        TAppSettings ini(path);
+        QCOMPARE(ini.ReadBool("Common", "Auto", fallback), expected);
+    }
+
+    void windowPlacementRules_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<bool>("resizable");
+        QTest::addColumn<QList<int>>("expected"); // state, left, top, width, height
+        QTest::newRow("absent keys keep the current placement")
+            << QByteArray("") << true << QList<int>{0, 50, 60, 810, 417};
+        QTest::newRow("maximised ignores the rest")
+            << QByteArray("State=2\nLeft=5\nTop=6\nWidth=7\nHeight=8\n") << true
+            << QList<int>{2, 50, 60, 810, 417};
+        QTest::newRow("negatives clamp") << QByteArray("State=0\nLeft=-3\nTop=-1\nWidth=-5\nHeight=-9\n")
+                                         << true << QList<int>{0, 0, 0, 100, 100};
+        QTest::newRow("fixed size is never read")
+            << QByteArray("State=1\nLeft=300\nTop=200\nWidth=5\nHeight=6\n") << false
+            << QList<int>{1, 300, 200, 810, 417};
+        QTest::newRow("huge values are used as they are")
+            << QByteArray("Left=99999\nTop=88888\nWidth=4000\nHeight=3000\n") << true
+            << QList<int>{0, 99999, 88888, 4000, 3000};
+    }
+    void windowPlacementRules() {
+        QFETCH(QByteArray, section);
+        QFETCH(bool, resizable);
+        QFETCH(QList<int>, expected);
+        QString path = m_dir.filePath(QStringLiteral("placement-%1.ini").arg(QTest::currentDataTag()));
+        WriteAll(path, "[MainWindow]\n" + section);
+        TAppSettings ini(path);
+        TWindowPlacement p = ini.ReadWindowPlacement("MainWindow", {0, 50, 60, 810, 417}, resizable);
+        QCOMPARE((QList<int>{p.State, p.Left, p.Top, p.Width, p.Height}), expected);
+    }
+
+    void otherSectionsSurviveWrites() {
+        QString path = Path("keep.ini");
+        WriteAll(path, "[RS232]\nPort=4\nDevice=/dev/pts/7\n\n[Common]\nAuto=1\n");
+        {
+            TAppSettings ini(path);
+            ini.WriteBool("Common", "Auto", false);
+        }
+        TAppSettings ini(path);
+        QCOMPARE(ini.ReadInteger("RS232", "Port", 0), 4);
+        QCOMPARE(ini.ReadString("RS232", "Device", ""), QString("/dev/pts/7"));
+        QCOMPARE(ini.ReadBool("Common", "Auto", true), false);
+    }
+
+    void locationBesideTheProgramOrInTheConfigFolder() {
+        QString config = Path("config");
+        QCOMPARE(AppSettingsPathFor(Path("bin/tripconf"), config),
+                 config + "/tripconf.ini"); // folder missing
+        QVERIFY(QDir().mkpath(Path("bin")));
+        QCOMPARE(AppSettingsPathFor(Path("bin/tripconf"), config), Path("bin/tripconf.ini"));
+        QCOMPARE(AppSettingsPathFor(Path("bin/tripconf.exe"), config), Path("bin/tripconf.ini"));
+    }
+
+    void fileThatCannotBeCreatedIsAnError() {
+        WriteAll(Path("plainfile"), "x");
+        QVERIFY_THROWS_EXCEPTION(Error, TAppSettings(Path("plainfile/sub/tripconf.ini")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAppSettings)
+#include "test_app_settings.moc"

@@ -1,0 +1,510 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+#include "ui/app/application_ui.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_texts.h"
+#include "ui/common/message_boxes_ui.h"
+#include "ui/app/model_dialogs_ui.h"
+#include "ui/app/progress_dlg.h"
+#include "transfer/transfer.h"
+#include "common/language.h"
+#include "link/device_protocol.h"
+#include "link/link_texts.h"
+#include "link/memory_layout.h"
+#include "link/port_discovery.h"
+#include "model/settings_file.h"
+#include "ui/model/settings_file_dlg.h"
+#include "model/settings_model.h"
+#include "support/sim_process.h"
+#include "support/transfer_support.h"
+
+using namespace tc;
+using namespace tc::test;
+
+namespace {
+
+const char* const ImageButtons[] = {"bEditParams", "bViewJournals", "bViewOsc", "bSaveParams", "bSetParams"};
+
+// File dialogs answered by the test.
+class TFakeFileDlg : public TSettingsFileDlg {
+  public:
+    QString saveName, openName;
+
+  protected:
+    QString ChooseSaveName() override { return saveName; }
+    QString ChooseOpenName() override { return openName; }
+    bool AskYesNo(const QString& text) override { return tc::AskYesNo(text); }
+    void ShowError(const QString& text) override { tc::ShowError(text); }
+};
+
+// The editor and viewers, answered by the test.
+class TFakeModelDialogs : public IModelDialogs {
+  public:
+    bool confirm = true;
+    int editorRuns = 0;
+    bool RunEditor(TMK&) override {
+        ++editorRuns;
+        return confirm;
+    }
+    bool RunJournals(TMK&) override { return false; }
+    void RunOscilloscope(TMK&) override {}
+    void ShowError(const QString& text) override { tc::ShowError(text); }
+};
+
+struct TShown {
+    MessageKind kind;
+    QString text;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QList<TShown> m_shown;
+    std::deque<bool> m_answers; // answers to the next questions; Yes when none is left
+    std::unique_ptr<TMainForm> m_form;
+    TFakeFileDlg* m_files = nullptr;
+    TFakeModelDialogs m_modelDialogs;
+    int m_case = 0;
+
+    QString Ini() const { return m_dir.filePath(QStringLiteral("case%1.ini").arg(m_case)); }
+    template <typename T = QWidget> T* Child(const char* name) {
+        T* w = m_form->findChild<T*>(QLatin1String(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QPushButton* Button(const char* name) { return Child<QPushButton>(name); }
+    bool ImageButtonsEnabled(bool enabled) {
+        for (const char* b : ImageButtons)
+            if (Button(b)->isEnabled() != enabled) return false;
+        return true;
+    }
+    void WriteIni(const QByteArray& text) {
+        QFile f(Ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray ReadIni() {
+        QFile f(Ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Starts the window as the program does, with its settings file in the test folder.
+    void Open(const QString& settingsPath = {}) {
+        TMainFormEnv env;
+        env.settingsPath = settingsPath.isEmpty() ? Ini() : settingsPath;
+        env.discovery = std::make_shared<TFixedPortDiscovery>();
+        env.backupFolder = m_dir.filePath(QStringLiteral("backups%1").arg(m_case));
+        m_form = std::make_unique<TMainForm>(env);
+        auto files = std::make_unique<TFakeFileDlg>();
+        m_files = files.get();
+        m_form->SetFileDialogs(std::move(files));
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->Model()->SetDialogs(&m_modelDialogs);
+    }
+    // Settings that point the window at the emulator by hand.
+    void WriteIniForSim(const TSimProcess& sim, const QByteArray& extra = {}) {
+        WriteIni("[Common]\nAuto=0\n" + extra + "\n[RS232]\nPort=1\nExtraPorts=" + sim.Path().toUtf8() +
+                 "\n");
+    }
+    QString SaveFile(const char* name, uint16_t code, const QByteArray& image) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        WriteSettingsFile(path, code, image);
+        return path;
+    }
+    void Shot(QWidget* w, const QString& name) {
+        const QString dir = qEnvironmentVariable("TRIPCONF_SHOTS");
+        if (dir.isEmpty()) return;
+        QDir().mkpath(dir);
+        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+    QStringList ErrorsShown() const {
+        QStringList out;
+        for (const TShown& s : m_shown)
+            if (s.kind == MessageKind::Error) out << s.text;
+        return out;
+    }
+
+  private slots:
+    void init() {
+        ++m_case;
+        m_shown.clear();
+        m_answers.clear();
+        m_modelDialogs = {};
+        SetMessageHook([this](MessageKind kind, const QString& text) {
+            m_shown.append({kind, text});
+            if (kind != MessageKind::Confirm || m_answers.empty()) return true;
+            bool a = m_answers.front();
+            m_answers.pop_front();
+            return a;
+        });
+    }
+    void cleanup() {
+        if (m_form) m_form->Model()->SetDialogs(nullptr);
+        m_form.reset();
+        SetMessageHook({});
+    }
+
+    void firstRunCreatesSettingsWithDefaults() {
+        Open();
+        QCOMPARE(ReadIni(), QByteArray(" \n"));
+        QVERIFY(Child<QCheckBox>("cbAuto")->isChecked());
+        QVERIFY(!Button("bRS232")->isEnabled());
+        QVERIFY(!Child<QCheckBox>("cbEnglishVersion")->isChecked());
+        QVERIFY(!IsEnglish());
+        QVERIFY(Button("bGetParams")->isEnabled());
+        QVERIFY(Button("bLoadParams")->isEnabled());
+        QVERIFY(ImageButtonsEnabled(false));
+        QCOMPARE(m_form->size(), QSize(810, 417));
+        QCOMPARE(m_form->Model()->ModelCode, uint16_t(1));
+        QVERIFY(m_shown.isEmpty());
+    }
+
+    void languageSwitchChangesEveryText() {
+        Open();
+        for (bool english : {false, true, false}) {
+            if (english != IsEnglish()) Child<QCheckBox>("cbEnglishVersion")->click();
+            QCOMPARE(IsEnglish(), english);
+            for (const main_text::TCaption& c : main_text::Captions()) {
+                const QString want = c.text.text(english);
+                if (!*c.control) {
+                    QCOMPARE(m_form->windowTitle(), want);
+                } else if (auto* l = m_form->findChild<QLabel*>(c.control)) {
+                    QCOMPARE(l->text(), want);
+                } else if (auto* g = m_form->findChild<QGroupBox*>(c.control)) {
+                    QCOMPARE(g->title(), want);
+                } else {
+                    QCOMPARE(Child<QAbstractButton>(c.control)->text(), want);
+                }
+            }
+            QCOMPARE(Child<QCheckBox>("cbEnglishVersion")->text(), QString("English language"));
+            QVERIFY(ImageButtonsEnabled(false));
+            QVERIFY(Button("bGetParams")->isEnabled());
+            Shot(m_form.get(), english ? "main-en-start" : "main-ru-start");
+        }
+    }
+
+    void settingsReadAtStartAndWrittenAtTheEnd() {
+        WriteIni("[Common]\nAuto=0\nEnglishVersion=5\n[MainWindow]\nState=0\nLeft=-20\nTop=33\nWidth="
+                 "5\nHeight=6\n");
+        Open();
+        QVERIFY(!Child<QCheckBox>("cbAuto")->isChecked());
+        QVERIFY(Button("bRS232")->isEnabled());
+        QVERIFY(IsEnglish());
+        QCOMPARE(Button("bGetParams")->text(), QString("Read settings from the device"));
+        QCOMPARE(m_form->size(), QSize(810, 417)); // a fixed window never takes a stored size
+        // Turning the search on disables the manual port choice at once.
+        Child<QCheckBox>("cbAuto")->click();
+        QVERIFY(!Button("bRS232")->isEnabled());
+        Child<QCheckBox>("cbEnglishVersion")->click();
+        const QRect frame = m_form->frameGeometry();
+        QVERIFY(m_form->close());
+        const QByteArray ini = ReadIni();
+        // Position and size are the outer ones, as the window manager places them.
+        for (const QString& line :
+             {QString("[Common]\nAuto=1\nEnglishVersion=0\n"), QString("Width=%1\n").arg(frame.width()),
+              QString("Height=%1\n").arg(frame.height()), QString("State=0\n"), QString("Left=0\n"),
+              QString("Top=33\n"), QString("[RS232]\nPort=")})
+            QVERIFY2(ini.contains(line.toUtf8()), ini.constData());
+    }
+
+    void buttonStateTable() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QByteArray image = ImageFromMemory(MakeMemory(8192, plan, 4));
+        const QString good = SaveFile("good.ordvp", 3, image);
+        Open();
+        QVERIFY(ImageButtonsEnabled(false));
+
+        // Load succeeds: enabled, modified untouched.
+        m_files->openName = good;
+        Button("bLoadParams")->click();
+        QVERIFY(ImageButtonsEnabled(true));
+        QCOMPARE(m_form->Model()->ModelCode, uint16_t(3));
+        QVERIFY(!m_form->Modified());
+
+        // Editor cancelled: nothing changes; confirmed: modified.
+        m_modelDialogs.confirm = false;
+        Button("bEditParams")->click();
+        QVERIFY(!m_form->Modified());
+        m_modelDialogs.confirm = true;
+        Button("bEditParams")->click();
+        QCOMPARE(m_modelDialogs.editorRuns, 2);
+        QVERIFY(m_form->Modified());
+
+        // Load fails: disabled even though settings were there; the save question came first.
+        m_files->openName = m_dir.filePath("missing.ordvp");
+        m_files->saveName.clear();
+        m_shown.clear();
+        Button("bLoadParams")->click();
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown[0].kind, MessageKind::Confirm);
+        QCOMPARE(m_shown[0].text, main_text::SaveQuestion().text());
+        QCOMPARE(m_shown[1].kind, MessageKind::Error);
+        QVERIFY(ImageButtonsEnabled(false));
+        QVERIFY(m_form->Modified());
+
+        // A save enables the buttons again and clears the modified mark.
+        m_files->saveName = m_dir.filePath("saved.ordvp");
+        m_files->openName = good;
+        Button("bLoadParams")->click(); // question again: Yes, the save happens, then the load
+        QVERIFY(QFile::exists(m_files->saveName));
+        QVERIFY(!m_form->Modified());
+        QVERIFY(ImageButtonsEnabled(true));
+    }
+
+    void viewerButtonsRunTheModelsDialogs() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        Open();
+        TModelDialogsUi real(m_form.get());
+        m_form->Model()->SetDialogs(&real);
+        m_files->openName = SaveFile("view.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 2)));
+        Button("bLoadParams")->click();
+        QString opened;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(w->metaObject()->className());
+                qobject_cast<QDialog*>(w)->reject();
+            }
+        });
+        Button("bViewJournals")->click();
+        QCOMPARE(opened, QString("tc::TMK_ViewJournalsDlg"));
+        QVERIFY(!m_form->Modified());
+        m_form->Model()->SetDialogs(nullptr);
+    }
+
+    void closeQuestion_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("saveName");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("nothing edited") << false << true << true << true << 0;
+        QTest::newRow("edited, No") << true << false << true << true << 1;
+        QTest::newRow("edited, Yes, saved") << true << true << true << true << 1;
+        QTest::newRow("edited, Yes, save cancelled") << true << true << false << false << 1;
+    }
+    void closeQuestion() {
+        QFETCH(bool, edit);
+        QFETCH(bool, answer);
+        QFETCH(bool, saveName);
+        QFETCH(bool, closes);
+        QFETCH(int, questions);
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        Open();
+        m_files->openName = SaveFile("close.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        if (edit) Button("bEditParams")->click();
+        const QString target = m_dir.filePath(QStringLiteral("closed%1.ordvp").arg(m_case));
+        m_files->saveName = saveName ? target : QString();
+        m_answers = {answer};
+        m_shown.clear();
+        QCOMPARE(m_form->close(), closes);
+        QCOMPARE(m_shown.size(), questions);
+        QCOMPARE(QFile::exists(target), edit && answer && saveName);
+        // The settings file is written only when the window really closes.
+        QCOMPARE(ReadIni().contains("[MainWindow]"), closes);
+        if (!closes) {
+            QVERIFY(m_form->isVisible());
+            QVERIFY(m_form->Modified());
+        }
+    }
+
+    void readAndWriteThroughTheWindow() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        plan.hardwareVariant = 1;
+        const QByteArray device = MakeMemory(8192, plan, 6);
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--address", "0xFD", "--model", "42", "--memory",
+                           SaveRaw("window-device.bin", device), "--reply-delay", "2", "--verbose"}));
+        WriteIniForSim(sim);
+        Open();
+        Shot(m_form.get(), "main-ru-before-read");
+        Child<QCheckBox>("cbEnglishVersion")->click();
+        Shot(m_form.get(), "main-en-before-read");
+        Child<QCheckBox>("cbEnglishVersion")->click();
+
+        // While the read runs, nothing may start another procedure; the progress window shows it.
+        bool checkedWhileBusy = false;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            auto* progress = m_form->findChild<TProgressDlg*>();
+            if (!progress || !progress->pbProgress->isVisible() || progress->pbProgress->value() < 30) return;
+            probe.stop();
+            checkedWhileBusy = !Button("bGetParams")->isEnabled() && !Button("bLoadParams")->isEnabled() &&
+                               ImageButtonsEnabled(false) && m_form->Busy();
+            QCOMPARE(progress->windowTitle(), QString("Progress..."));
+            QVERIFY(progress->bCancel->isHidden());
+            Shot(progress, "progress-reading-ru");
+        });
+        probe.start(5);
+        Button("bGetParams")->click();
+        probe.stop();
+        QVERIFY(checkedWhileBusy);
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        QVERIFY(ImageButtonsEnabled(true));
+        QVERIFY(!m_form->Link()->IsOpen());
+        QVERIFY(!m_form->findChild<TProgressDlg*>());
+        QCOMPARE(m_form->Model()->ModelCode, uint16_t(42));
+        QCOMPARE(m_form->Model()->Image, ImageFromMemory(device));
+        Shot(m_form.get(), "main-ru-after-read");
+        Child<QCheckBox>("cbEnglishVersion")->click();
+        Shot(m_form.get(), "main-en-after-read");
+        Child<QCheckBox>("cbEnglishVersion")->click();
+
+        // An edit, then the write: the final message names the backup of the device's settings.
+        m_form->Model()->Blocks[3][0] = char(0x3C);
+        m_shown.clear();
+        Button("bSetParams")->click();
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, MessageKind::Information);
+        QVERIFY(m_shown[0].text.startsWith("Настройки записаны в МК\n"));
+        QVERIFY(!m_form->Link()->IsOpen());
+        QVERIFY(ImageButtonsEnabled(true));
+        const QByteArray after = sim.Stop();
+        QCOMPARE(uint8_t(after[BlockAddresses(plan)[3]]), uint8_t(0x3C));
+        QCOMPARE(OfCommand(SimRequests(sim.Errors()), CmdBeginBlockWrite).size(), 14);
+    }
+
+    void deviceStopsAnsweringDuringTheRead() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QString file = SaveFile("before.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 8)));
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--hangup-after", "100"}));
+        WriteIniForSim(sim);
+        Open();
+        m_files->openName = file;
+        Button("bLoadParams")->click();
+        QVERIFY(ImageButtonsEnabled(true));
+        const QByteArray image = m_form->Model()->Image;
+        Button("bGetParams")->click();
+        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
+        QVERIFY(ImageButtonsEnabled(false));
+        QVERIFY(Button("bGetParams")->isEnabled());
+        QVERIFY(!m_form->Link()->IsOpen());
+        QVERIFY(!m_form->findChild<TProgressDlg*>());
+        QCOMPARE(m_form->Model()->Image, image);
+    }
+
+    // The error escapes the button's handler: the general handler shows it after the clean-up.
+    void deviceStopsAnsweringDuringTheWrite() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        TSimProcess sim;
+        // The identify request and 254 pages, then a few block requests.
+        QVERIFY(sim.Start({"--hangup-after", "270"}));
+        WriteIniForSim(sim);
+        Open();
+        m_files->openName = SaveFile("to-write.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 10)));
+        Button("bLoadParams")->click();
+        Button("bEditParams")->click();
+        // A real click: the error leaves through the application's own event handling.
+        QTest::mouseClick(Button("bSetParams"), Qt::LeftButton);
+        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
+        QVERIFY(!m_form->Link()->IsOpen());
+        QVERIFY(!m_form->findChild<TProgressDlg*>());
+        QVERIFY(!m_form->Busy());
+        // Writing changes neither the buttons nor the modified mark.
+        QVERIFY(ImageButtonsEnabled(true));
+        QVERIFY(Button("bGetParams")->isEnabled());
+        QVERIFY(m_form->Modified());
+    }
+
+    void cancelWhileConnectingThroughTheWindow() {
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--drop-every", "1"}));
+        WriteIniForSim(sim);
+        Open();
+        bool cancelled = false;
+        QTimer::singleShot(400, this, [&] {
+            auto* progress = m_form->findChild<TProgressDlg*>();
+            QVERIFY(progress);
+            QCOMPARE(progress->lText->text(), QString("Не могу подключиться к МК..."));
+            QVERIFY(!progress->pbProgress->isVisible());
+            Shot(progress, "progress-connecting-ru");
+            QTest::mouseClick(progress->bCancel, Qt::LeftButton);
+            cancelled = true;
+        });
+        Button("bGetParams")->click();
+        QVERIFY(cancelled);
+        QVERIFY(m_shown.isEmpty());
+        QVERIFY(ImageButtonsEnabled(false));
+        QVERIFY(Button("bGetParams")->isEnabled());
+        QVERIFY(!m_form->Link()->IsOpen());
+        QVERIFY(m_form->Model()->Image.isEmpty());
+    }
+
+    void progressWindowInBothLanguages() {
+        Open();
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            TProgressDlg progress(m_form.get());
+            progress.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&progress));
+            const QString lang = english ? "en" : "ru";
+            progress.SetCancelVisible(true);
+            progress.SetText(transfer_text::Connecting.text());
+            QCOMPARE(progress.bCancel->text(), english ? QString("Cancel") : QString("Отмена"));
+            Shot(&progress, "progress-connecting-" + lang);
+            // Esc or the close button only cancel; the window stays until the procedure ends.
+            QTest::keyClick(&progress, Qt::Key_Escape);
+            QVERIFY(progress.CancelRequested());
+            QVERIFY(progress.isVisible());
+            progress.SetCancelVisible(false);
+            QVERIFY(!progress.CancelRequested());
+            progress.SetText(transfer_text::Writing.text());
+            progress.SetBarVisible(true);
+            progress.SetPosition(101);
+            QCOMPARE(progress.pbProgress->value(), 100);
+            progress.SetPosition(64);
+            Shot(&progress, "progress-writing-" + lang);
+        }
+    }
+
+    void writeRefusedForAnotherModel() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--model", "8", "--verbose"}));
+        WriteIniForSim(sim);
+        Open();
+        Child<QCheckBox>("cbEnglishVersion")->click();
+        m_files->openName = SaveFile("other.ordvp", 9, ImageFromMemory(MakeMemory(8192, plan, 9)));
+        Button("bLoadParams")->click();
+        Button("bSetParams")->click();
+        QCOMPARE(ErrorsShown(), QStringList{"The settings version does not match the device version!"});
+        QVERIFY(ImageButtonsEnabled(true));
+        sim.Stop();
+        QCOMPARE(OfCommand(SimRequests(sim.Errors()), CmdReadPage).size(), 0);
+    }
+
+  private:
+    QString SaveRaw(const char* name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_main_window_ui.moc"

@@ -1,0 +1,206 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "catalogues/prot_catalogue.h"
+#include "common/bytes.h"
+#include "common/errors.h"
+#include "journals/demo_journals.h"
+#include "ui/journals/view_journals_dlg.h"
+#include "model/settings_model.h"
+#include "ui/oscilloscope/view_osc_dlg.h"
+#include "support/settings_image.h"
+
+using namespace tc;
+
+namespace {
+
+// The real viewers, driven by a step that runs once the modal dialog is up.
+class Dialogs : public IModelDialogs {
+  public:
+    std::function<void(QWidget*)> step;
+    QStringList errors;
+    int opened = 0;
+
+    bool RunEditor(TMK&) override { return false; }
+    bool RunJournals(TMK& model) override {
+        ++opened;
+        Drive();
+        return RunViewJournalsDlg(model, nullptr);
+    }
+    void RunOscilloscope(TMK& model) override {
+        ++opened;
+        Drive();
+        RunViewOscDlg(model, nullptr);
+    }
+    void ShowError(const QString& text) override { errors << text; }
+
+  private:
+    void Drive() {
+        QTimer::singleShot(0, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) step(modal);
+        });
+    }
+};
+
+TMK_ViewJournalsDlg* Journals(QWidget* w) {
+    return qobject_cast<TMK_ViewJournalsDlg*>(w);
+}
+
+void ClearEverything(QWidget* w) {
+    TMK_ViewJournalsDlg* dlg = Journals(w);
+    dlg->bTripReset->click();
+    dlg->bTankReset->click();
+    dlg->bErrrJReset->click();
+    for (QTableWidget* grid : dlg->sgStat)
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestJournalsModelUi : public QObject {
+    Q_OBJECT
+    Dialogs m_dialogs;
+    TMK* m_model = nullptr;
+    test::TLayout m_layout = test::StandardLayout();
+
+    int Block10() const { return m_layout[10].Address - 32; }
+
+  private slots:
+    void init() {
+        m_model = new TMK;
+        m_model->SetDialogs(&m_dialogs);
+        QByteArray image = test::MakeImage(8128, m_layout, 14, 1);
+        FillDemoJournals(image);
+        m_model->Image = image;
+        m_model->ReadHeader();
+        m_model->LoadSettingsBlocks();
+        m_dialogs.errors.clear();
+        m_dialogs.opened = 0;
+    }
+    void cleanup() {
+        delete m_model;
+        m_model = nullptr;
+    }
+
+    void cancelAfterClearingLeavesImageAndBlocks_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void cancelAfterClearingLeavesImageAndBlocks() {
+        QFETCH(bool, escape);
+        const QByteArray image = m_model->Image;
+        const auto blocks = m_model->Blocks;
+        m_dialogs.step = [escape](QWidget* w) {
+            ClearEverything(w);
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                Journals(w)->CancelBtn->click();
+        };
+        m_model->ViewJournals();
+        QCOMPARE(m_dialogs.opened, 1);
+        QCOMPARE(m_model->Image, image);
+        for (int k : {0, 6, 12}) // block 12 too, which the next viewer would not reload
+            QCOMPARE(m_model->Blocks[k], blocks[k]);
+    }
+
+    void okStoresTheClearedBlocks() {
+        const QByteArray image = m_model->Image;
+        m_dialogs.step = [](QWidget* w) {
+            ClearEverything(w);
+            Journals(w)->OKBtn->click();
+        };
+        m_model->ViewJournals();
+        QByteArray expected = image;
+        const int b0 = m_layout[0].Address - 32, b6 = m_layout[6].Address - 32,
+                  b12 = m_layout[12].Address - 32;
+        QByteArray block0 = expected.mid(b0, 168), block6 = expected.mid(b6, 860),
+                   block12 = expected.mid(b12, 664);
+        ClearJournal(block6, Journal::Trip);
+        ClearJournal(block6, Journal::Tank);
+        ClearFaults(block12);
+        for (int g = 0; g < kStatGroups; ++g)
+            ClearStatGroup(block0, g);
+        expected.replace(b0, 168, block0).replace(b6, 860, block6).replace(b12, 664, block12);
+        QCOMPARE(m_model->Image, expected);
+    }
+
+    // A catalogue left over from another device must not decide how the codes read.
+    void faultCodesFollowTheSettingsInHand() {
+        BuildProtCatalogue(1, 0, 1);
+        int index = -1;
+        for (int i = 0; i < ProtCatalogue.Count() && index < 0; ++i)
+            if (ProtCatalogue.Items(i)->FaultCodeFormat == 0) index = i;
+        QVERIFY(index > 0);
+        le::setU16(m_model->Image, Block10() + 4, uint16_t(index));
+        m_model->LoadSettingsBlocks();
+        BuildProtCatalogue(1, 0, 1); // stale: entry 0 writes codes in format 1
+        QString shown;
+        m_dialogs.step = [&](QWidget* w) {
+            shown = Journals(w)->sgErrors->item(0, 1)->text();
+            Journals(w)->CancelBtn->click();
+        };
+        m_model->ViewJournals();
+        QCOMPARE(shown, QStringLiteral("P0301"));
+    }
+
+    void outOfRangeSettingsOpenNothing_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("protocol");
+        QTest::newRow("hardware variant 256") << 256 << 0;
+        QTest::newRow("protocol index 256") << 1 << 256;
+    }
+    void outOfRangeSettingsOpenNothing() {
+        QFETCH(int, variant);
+        QFETCH(int, protocol);
+        le::setU32(m_model->Image, 60, uint32_t(variant));
+        le::setU16(m_model->Image, Block10() + 4, uint16_t(protocol));
+        m_model->LoadSettingsBlocks();
+        const QByteArray image = m_model->Image;
+        QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewJournals());
+        QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewOscilloscope());
+        QCOMPARE(m_dialogs.opened, 0);
+        QCOMPARE(m_model->Image, image);
+    }
+
+    void oscilloscopeOpensOnTheModelsRecords() {
+        QString title;
+        QImage screen;
+        m_dialogs.step = [&](QWidget* w) {
+            auto* dlg = qobject_cast<TMK_ViewOscDlg*>(w);
+            QVERIFY(dlg);
+            title = dlg->windowTitle();
+            screen = dlg->screen();
+            dlg->reject();
+        };
+        m_model->ViewOscilloscope();
+        QCOMPARE(m_dialogs.opened, 1);
+        QCOMPARE(title, QString::fromUtf8("Просмотр данных осциллографа"));
+        QVERIFY(screen.pixel(64, 254) != qRgb(0, 0, 0)); // the trigger-time marker
+    }
+
+    void badOscilloscopeRecordStopsWithAnError() {
+        m_model->Image[kOscRecordAPosition] = 12; // time-scale index
+        const int windows = int(QApplication::topLevelWidgets().size());
+        m_dialogs.step = [](QWidget* w) { w->close(); };
+        QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewOscilloscope());
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
+        QApplication::processEvents(); // the pending step finds no dialog
+    }
+
+    void oscilloscopeNeedsTheCapability() {
+        le::setU32(m_model->Image, 60, 0); // variant 0 of model 1 has no oscilloscope
+        m_model->ViewOscilloscope();
+        QCOMPARE(m_dialogs.opened, 0);
+        QCOMPARE(m_dialogs.errors,
+                 QStringList{QString::fromUtf8("В данной версии МК осцилллограф не поддерживается.")});
+    }
+};
+
+QTEST_MAIN(TestJournalsModelUi)
+#include "test_journals_model_ui.moc"

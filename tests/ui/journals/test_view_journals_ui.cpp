@@ -1,0 +1,198 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/common/message_boxes_ui.h"
+#include "common/bytes.h"
+#include "common/language.h"
+#include "journals/demo_journals.h"
+#include "journals/journal_grids.h"
+#include "ui/journals/text_grid_widget.h"
+#include "ui/journals/view_journals_dlg.h"
+
+using namespace tc;
+
+namespace {
+
+JournalBlocks DemoBlocks() {
+    JournalBlocks b{QByteArray(168, 0), QByteArray(860, 0), QByteArray(664, 0)};
+    FillDemoJournalBlocks(b.block0, b.block6, b.block12);
+    le::setI32(b.block0, 100, 4321); // initial mileage
+    le::setI16(b.block6, 0, 520);    // petrol price
+    return b;
+}
+
+// The table as the grid it was filled from: headers as the fixed row and column.
+TextGrid Shown(const QTableWidget* t, int fixedRows, int fixedCols) {
+    TextGrid g =
+        TextGrid::Sized(t->rowCount() + fixedRows, t->columnCount() + fixedCols, fixedRows, fixedCols);
+    if (fixedRows && fixedCols) g.set(0, 0, GridCornerText(t));
+    for (int c = 0; c < t->columnCount(); ++c)
+        if (fixedRows) g.set(0, c + fixedCols, t->horizontalHeaderItem(c)->text());
+    for (int r = 0; r < t->rowCount(); ++r) {
+        if (fixedCols) g.set(r + fixedRows, 0, t->verticalHeaderItem(r)->text());
+        for (int c = 0; c < t->columnCount(); ++c)
+            g.set(r + fixedRows, c + fixedCols, t->item(r, c)->text());
+    }
+    return g;
+}
+
+const TextStyle kStyle{true, "."};
+
+} // namespace
+
+class TestViewJournalsUi : public QObject {
+    Q_OBJECT
+    QStringList m_messages;
+
+  private slots:
+    void init() {
+        SetEnglish(true);
+        m_messages.clear();
+        SetMessageHook([this](MessageKind, const QString& text) {
+            m_messages << text;
+            return true;
+        });
+    }
+    void cleanup() {
+        SetMessageHook(nullptr);
+        SetEnglish(false);
+    }
+
+    void showFillsEveryGridFromTheSharedTexts() {
+        const JournalBlocks blocks = DemoBlocks();
+        FaultCodeContext faults;
+        TMK_ViewJournalsDlg dlg(blocks, faults);
+        QCOMPARE(dlg.pcMain->currentIndex(), 0);
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Viewing logs"));
+        QCOMPARE(dlg.pcMain->tabText(3), QStringLiteral("Faults log"));
+        QCOMPARE(dlg.bErrrJReset->text(), QStringLiteral("Clear"));
+        QCOMPARE(dlg.bTank->text(), QStringLiteral("Save to file"));
+        QCOMPARE(dlg.Label[5]->text(), QStringLiteral("Reset 2 (between gas stations)"));
+        QCOMPARE(dlg.Label[8]->text(),
+                 QStringLiteral("To reset the adders, double-click on the corresponding table"));
+
+        QCOMPARE(Shown(dlg.sgTrip, 1, 1).cells, JournalGrid(blocks.block6, Journal::Trip, kStyle).cells);
+        QCOMPARE(Shown(dlg.sgTank, 1, 1).cells, JournalGrid(blocks.block6, Journal::Tank, kStyle).cells);
+        QCOMPARE(Shown(dlg.sgErrors, 1, 1).cells, FaultGrid(blocks.block12, faults, kStyle).cells);
+        QCOMPARE(Shown(dlg.sgStopCadr, 0, 0).cells, FreezeFrameGrid(blocks.block12, 1, kStyle).cells);
+        for (int g = 0; g < kStatGroups; ++g)
+            QCOMPARE(Shown(dlg.sgStat[g], 0, 0).cells, StatisticsGrid(blocks.block0, g, kStyle).cells);
+        QCOMPARE(dlg.sgStat[0]->objectName(), QStringLiteral("sgAllSum"));
+        QCOMPARE(dlg.sgErrors->currentRow(), 0);
+        QVERIFY(dlg.sgStopCadr->rowCount() > 1);
+    }
+
+    void russianTexts() {
+        SetEnglish(false);
+        TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
+        QCOMPARE(dlg.bTripReset->text(), QString::fromUtf8("Очистить"));
+        QCOMPARE(dlg.sgTrip->verticalHeaderItem(0)->text(), QString::fromUtf8("Посл."));
+        QCOMPARE(dlg.Label[0]->text(), QString::fromUtf8("Накопительные / Общие"));
+    }
+
+    void currentFaultRowPicksFreezeFrame() {
+        const JournalBlocks blocks = DemoBlocks();
+        TMK_ViewJournalsDlg dlg(blocks, FaultCodeContext{});
+        dlg.sgErrors->setCurrentCell(1, 0);
+        QCOMPARE(Shown(dlg.sgStopCadr, 0, 0).cells, FreezeFrameGrid(blocks.block12, 2, kStyle).cells);
+        QTest::keyClick(dlg.sgErrors, Qt::Key_Down); // a record without a freeze frame
+        QCOMPARE(dlg.sgErrors->currentRow(), 2);
+        QCOMPARE(dlg.sgStopCadr->rowCount(), 0);
+    }
+
+    void clearingChangesOnlyTheDialogsBlocks() {
+        const JournalBlocks blocks = DemoBlocks();
+        TMK_ViewJournalsDlg dlg(blocks, FaultCodeContext{});
+        dlg.bTripReset->click();
+        dlg.bErrrJReset->click();
+        QCOMPARE(dlg.sgTrip->item(0, 0)->text(), QStringLiteral("Empty"));
+        QCOMPARE(dlg.sgErrors->item(0, 1)->text(), QString());
+        QCOMPARE(dlg.sgStopCadr->rowCount(), 0);
+        QByteArray trip = blocks.block6;
+        ClearJournal(trip, Journal::Trip);
+        QCOMPARE(dlg.blocks().block6, trip);
+        QByteArray faults = blocks.block12;
+        ClearFaults(faults);
+        QCOMPARE(dlg.blocks().block12, faults);
+        QCOMPARE(dlg.blocks().block0, blocks.block0);
+        QVERIFY(dlg.sgTank->item(0, 0)->text() != QStringLiteral("Empty"));
+    }
+
+    void doubleClickResetsOneGroupKeepingInitialMileage() {
+        const JournalBlocks blocks = DemoBlocks();
+        TMK_ViewJournalsDlg dlg(blocks, FaultCodeContext{});
+        dlg.show();
+        dlg.pcMain->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::mouseDClick(dlg.sgStat[0]->viewport(), Qt::LeftButton);
+        QCOMPARE(dlg.sgStat[0]->item(0, 1)->text(), QStringLiteral("0:00"));
+        QCOMPARE(dlg.sgStat[0]->item(1, 1)->text(), QStringLiteral("4321.000"));
+        QCOMPARE(dlg.sgStat[0]->item(3, 1)->text(), QStringLiteral("-----"));
+        QByteArray expected = blocks.block0;
+        ClearStatGroup(expected, 0);
+        QCOMPARE(dlg.blocks().block0, expected);
+        QCOMPARE(le::i32(dlg.blocks().block0, 100), 4321);
+        QCOMPARE(Shown(dlg.sgStat[1], 0, 0).cells, StatisticsGrid(blocks.block0, 1, kStyle).cells);
+    }
+
+    void saveWritesTheGridShown() {
+        TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tank.txt");
+        dlg.AskSaveFileName = [&] { return path; };
+        dlg.bTank->click();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()).remove('\r'), Shown(dlg.sgTank, 1, 1).ToText());
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void failedSaveIsReportedAndLeavesNoFile() {
+        TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing/trip.txt");
+        dlg.AskSaveFileName = [&] { return path; };
+        dlg.bTrip->click();
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].contains(QStringLiteral("trip.txt")));
+        QVERIFY(!QFile::exists(path));
+        dlg.AskSaveFileName = [] { return QString(); }; // cancelled: nothing happens
+        dlg.bTrip->click();
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    void escapeCancels() {
+        TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void screenshots() {
+        const QString folder = qEnvironmentVariable("TRIPCONF_SHOTS");
+        if (folder.isEmpty()) QSKIP("TRIPCONF_SHOTS not set");
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            for (int page = 0; page < 4; ++page) {
+                dlg.pcMain->setCurrentIndex(page);
+                QApplication::processEvents();
+                QVERIFY(dlg.grab().save(
+                    QStringLiteral("%1/journals_%2_%3.png").arg(folder, english ? "en" : "ru").arg(page)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestViewJournalsUi)
+#include "test_view_journals_ui.moc"

@@ -1,0 +1,207 @@
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "common/language.h"
+#include "model/settings_file.h"
+#include "ui/model/settings_file_dlg.h"
+#include "model/settings_model.h"
+#include "support/bytes_compare.h"
+#include "support/settings_image.h"
+
+using namespace tc;
+using namespace tc::test;
+
+namespace {
+
+// The file dialogs and boxes answered by the test.
+class ScriptedFileDlg : public TSettingsFileDlg {
+  public:
+    QString saveName, openName;
+    bool answer = false;
+    QStringList questions, errors;
+
+  protected:
+    QString ChooseSaveName() override { return saveName; }
+    QString ChooseOpenName() override { return openName; }
+    bool AskYesNo(const QString& text) override {
+        questions << text;
+        return answer;
+    }
+    void ShowError(const QString& text) override { errors << text; }
+};
+
+// Runs the real dialogs; the callback sees each file dialog once it is up.
+class RealFileDlg : public TSettingsFileDlg {
+  public:
+    using TSettingsFileDlg::ChooseOpenName;
+    using TSettingsFileDlg::ChooseSaveName;
+};
+
+void WhenDialogOpens(std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(50, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) return act(d);
+        QFAIL("no file dialog is showing");
+    });
+}
+
+// With TRIPCONF_SHOTS set to a folder, keeps a picture of the dialog for a look.
+void Shot(QWidget* w, const char* name) {
+    const QString dir = qEnvironmentVariable("TRIPCONF_SHOTS");
+    if (!dir.isEmpty())
+        w->grab().save(dir + '/' + QString::fromLatin1(name) + (IsEnglish() ? "_en" : "_ru") + ".png");
+}
+
+} // namespace
+
+class TestSettingsFileDlg : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+  private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init() { SetEnglish(false); }
+
+    void saveAsksBeforeOverwriting_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("question");
+        const QString ru = QString::fromUtf8("Файл уже существует. Переписать?");
+        const QString en = QStringLiteral("The file already exists. Rewrite it?");
+        QTest::newRow("ru, No") << false << false << ru;
+        QTest::newRow("ru, Yes") << false << true << ru;
+        QTest::newRow("en, Yes") << true << true << en;
+    }
+    void saveAsksBeforeOverwriting() {
+        QFETCH(bool, english);
+        QFETCH(bool, answer);
+        QFETCH(QString, question);
+        SetEnglish(english);
+        const QString file = path("exists.ordvp");
+        WriteSettingsFile(file, 9, QByteArray(10, 'o'));
+        TMK m;
+        m.Image = MakeImage(8128, StandardLayout());
+        ScriptedFileDlg dlg;
+        dlg.saveName = file;
+        dlg.answer = answer;
+        QCOMPARE(dlg.SaveSettingsFile(m), answer);
+        QCOMPARE(dlg.questions, QStringList{question});
+        QCOMPARE(tc::test::ReadRaw(file),
+                 answer ? EncodeSettingsFile(1, m.Image) : EncodeSettingsFile(9, QByteArray(10, 'o')));
+        QCOMPARE(dlg.LastSaveName(), file);
+    }
+
+    void saveNewFileAndCancel() {
+        TMK m;
+        m.Image = QByteArray(100, 'n');
+        ScriptedFileDlg dlg;
+        QVERIFY(!dlg.SaveSettingsFile(m)); // cancelled
+        QVERIFY(dlg.LastSaveName().isEmpty());
+        dlg.saveName = path("new.ordvp");
+        QVERIFY(dlg.SaveSettingsFile(m));
+        QVERIFY(dlg.questions.isEmpty());
+        QCOMPARE(tc::test::ReadRaw(dlg.saveName), EncodeSettingsFile(1, m.Image));
+    }
+
+    void saveFailureIsReported() {
+        TMK m;
+        ScriptedFileDlg dlg;
+        dlg.saveName = path("missing-folder/x.ordvp");
+        QVERIFY(!dlg.SaveSettingsFile(m));
+        QCOMPARE(dlg.errors.size(), 1);
+        QVERIFY(dlg.errors[0].contains(dlg.saveName));
+    }
+
+    void loadResults() {
+        const QString good = path("good.ordvp");
+        const QByteArray image = MakeImage(8128, StandardLayout(), 14, 0, 3);
+        WriteSettingsFile(good, 0x0B01, image);
+        TMK m;
+        ScriptedFileDlg dlg;
+        QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Cancelled);
+
+        dlg.openName = good;
+        QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Loaded);
+        QCOMPARE(m.ModelCode, uint16_t(0x0B01));
+        QCOMPARE(m.Image, image);
+        QCOMPARE(m.Blocks[5], image.mid(StandardLayout()[5].Address - 32, 76));
+        QCOMPARE(dlg.LastOpenName(), good);
+
+        dlg.openName = path("gone.ordvp");
+        QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Failed);
+        QCOMPARE(dlg.errors.size(), 1);
+        QCOMPARE(m.Image, image); // the failed load changed nothing
+        QCOMPARE(m.ModelCode, uint16_t(0x0B01));
+    }
+
+    void realSaveDialog() {
+        RealFileDlg dlg;
+        dlg.SetStartFolder(m_dir.path());
+        QString filter, suffix, folder;
+        bool confirmsOverwrite = true;
+        WhenDialogOpens([&](QFileDialog* d) {
+            filter = d->nameFilters().value(0);
+            suffix = d->defaultSuffix();
+            folder = d->directory().absolutePath();
+            confirmsOverwrite = !d->testOption(QFileDialog::DontConfirmOverwrite);
+            d->resize(640, 420);
+            Shot(d, "save_dialog");
+            d->findChild<QLineEdit*>()->setText(QStringLiteral("chosen"));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        const QString name = dlg.ChooseSaveName();
+        QCOMPARE(filter, QString::fromUtf8("Файлы настроек (*.ordvp)"));
+        QCOMPARE(suffix, QStringLiteral("ordvp"));
+        QCOMPARE(folder, QDir(m_dir.path()).absolutePath());
+        QVERIFY(!confirmsOverwrite); // the program asks its own question
+        QCOMPARE(name, QDir(m_dir.path()).absoluteFilePath(QStringLiteral("chosen.ordvp")));
+    }
+
+    void realOpenDialogStartsAtTheLastFile() {
+        const QString sub = path("sub");
+        QDir().mkpath(sub);
+        const QString file = sub + QStringLiteral("/last.ordvp");
+        WriteSettingsFile(file, 0x0B01, QByteArray(80, 'l'));
+        RealFileDlg dlg;
+        dlg.SetStartFolder(m_dir.path());
+        TMK m;
+
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QString folder;
+        WhenDialogOpens([&](QFileDialog* d) {
+            mode = d->fileMode();
+            folder = d->directory().absolutePath();
+            d->findChild<QLineEdit*>()->setText(file);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Loaded);
+        QCOMPARE(mode, QFileDialog::ExistingFile);
+        QCOMPARE(folder, QDir(m_dir.path()).absolutePath());
+        QCOMPARE(m.ModelCode, uint16_t(0x0B01));
+
+        // The next opening starts at the file chosen last.
+        QStringList selected;
+        WhenDialogOpens([&](QFileDialog* d) {
+            folder = d->directory().absolutePath();
+            selected = d->selectedFiles();
+            Shot(d, "open_dialog");
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Cancelled);
+        QCOMPARE(folder, QDir(sub).absolutePath());
+        QCOMPARE(selected, QStringList{QFileInfo(file).absoluteFilePath()});
+    }
+};
+
+QTEST_MAIN(TestSettingsFileDlg)
+#include "test_settings_file_dlg_ui.moc"
