@@ -24,7 +24,7 @@ const int ModelBlockSizes[14] = {168, 28, 64, 420, 132, 76, 860, 80, 40, 424, 60
 const int OscPositions[2] = {3542, 7606};
 
 QString RawClient() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/raw_client.py";
+    return QStringLiteral(TRIPCONF_TESTS_DIR "/sim/raw_client.py");
 }
 
 struct TRun {
