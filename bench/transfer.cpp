@@ -11,11 +11,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "transfer/transfer.h"
 #include "common/bytes.h"
 #include "link/device_protocol.h"
 #include "link/frame_codec.h"
 #include "link/port_discovery.h"
+#include "transfer/transfer.h"
 
 using namespace tc;
 

@@ -213,6 +213,8 @@ const Row kRows[] = {
 // clang-format on
 } // namespace
 
-std::span<const Row> Table() { return kRows; }
+std::span<const Row> Table() {
+    return kRows;
+}
 
 } // namespace tc::measpar

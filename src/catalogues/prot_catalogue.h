@@ -19,7 +19,7 @@ struct TProtOption {
 };
 
 class TProtBase {
-public:
+  public:
     TProtBase(const QString& name, uint8_t code, int32_t faultCodeFormat, const QList<uint8_t>& ownParamIds,
               const QList<uint8_t>& systemIds);
 
@@ -47,13 +47,13 @@ public:
 
 // An owning ordered list; Items() past the end throws RangeError "List index out of bounds (%d)".
 class TProtList {
-public:
+  public:
     int Count() const { return int(m_items.size()); }
     TProtBase* Items(int index) const;
     void Clear() { m_items.clear(); }
     TProtBase* Add(std::unique_ptr<TProtBase> entry);
 
-private:
+  private:
     std::vector<std::unique_ptr<TProtBase>> m_items;
 };
 

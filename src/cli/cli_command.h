@@ -9,7 +9,7 @@ namespace tc::cli {
 
 // Parsed "--name value" options and plain arguments of one command line.
 class Args {
-public:
+  public:
     explicit Args(const QStringList& args); // args after the command name
     // Value of --name; throws a usage error when required and absent.
     QString value(const QString& name) const;
@@ -21,14 +21,14 @@ public:
     // Parses decimal or 0x-hex; throws a usage error.
     static long long Number(const QString& text, const QString& what);
 
-private:
+  private:
     QStringList m_positional;
     QList<QPair<QString, QString>> m_options;
 };
 
 struct Command {
     const char* name;
-    const char* usage;   // one line, shown by "tripconf-cli help"
+    const char* usage;                   // one line, shown by "tripconf-cli help"
     std::function<int(const Args&)> run; // exit status
 };
 

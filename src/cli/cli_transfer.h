@@ -5,8 +5,8 @@
 #include <QString>
 #include <memory>
 
-#include "transfer/transfer.h"
 #include "cli/cli_command.h"
+#include "transfer/transfer.h"
 
 namespace tc {
 class TKS_RS;

@@ -1,12 +1,12 @@
 // tripconf-cli read: the device's settings memory into a settings file.
 #include <QFileInfo>
 
-#include "transfer/transfer.h"
 #include "cli/cli_transfer.h"
 #include "link/device_protocol.h"
 #include "link/serial_port.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "transfer/transfer.h"
 
 namespace tc::cli {
 

@@ -10,11 +10,11 @@
 #include "cli/cmd_render.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "preview/preview_info_panel.h"
-#include "preview/preview_layouts.h"
 #include "model/preview_model.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "preview/preview_info_panel.h"
+#include "preview/preview_layouts.h"
 
 namespace tc::cli {
 

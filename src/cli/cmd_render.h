@@ -14,10 +14,10 @@ class TMK;
 namespace tc::cli {
 
 struct TRenderRequest {
-    TMK& Model;       // loaded from the file (or new), catalogues and registry built for its device
-    int Scheme;       // 0 day, 1 night; already set as the model's PreviewScheme
-    bool English;     // the language flag is already set
-    QString Argument; // what follows "NAME:" in --screen, empty without it
+    TMK& Model;          // loaded from the file (or new), catalogues and registry built for its device
+    int Scheme;          // 0 day, 1 night; already set as the model's PreviewScheme
+    bool English;        // the language flag is already set
+    QString Argument;    // what follows "NAME:" in --screen, empty without it
     const Args& Options; // the whole command line, for screens with options of their own
 };
 

@@ -3,8 +3,8 @@
 #include "cli/cmd_render.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "journals/journal_source.h"
 #include "common/number_text.h"
+#include "journals/journal_source.h"
 #include "model/settings_model.h"
 #include "oscilloscope/osc_trace.h"
 

@@ -1,10 +1,10 @@
 // tripconf-cli write: a settings file's blocks into the device.
-#include "transfer/transfer.h"
 #include "cli/cli_transfer.h"
 #include "link/device_protocol.h"
 #include "link/serial_port.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "transfer/transfer.h"
 
 namespace tc::cli {
 

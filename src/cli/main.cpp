@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <map>
 
 #include "cli/cli_command.h"
 #include "common/errors.h"
@@ -87,8 +87,10 @@ QString Args::positional(int i, const QString& what) const {
 long long Args::Number(const QString& text, const QString& what) {
     bool ok = false;
     long long v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toLongLong(&ok, 16)
-                                                                             : text.toLongLong(&ok, 10);
-    if (!ok) throw UsageError{QStringLiteral("%1 must be a number (decimal or 0x-hex), not \"%2\"").arg(what, text)};
+                                                                            : text.toLongLong(&ok, 10);
+    if (!ok)
+        throw UsageError{
+            QStringLiteral("%1 must be a number (decimal or 0x-hex), not \"%2\"").arg(what, text)};
     return v;
 }
 
@@ -98,7 +100,8 @@ using namespace tc::cli;
 
 static void PrintUsage() {
     Err(QStringLiteral("usage: tripconf-cli COMMAND [ARGS]\ncommands:\n"));
-    for (const auto& [name, cmd] : Registry()) Err(QStringLiteral("  %1\n").arg(QString::fromUtf8(cmd.usage)));
+    for (const auto& [name, cmd] : Registry())
+        Err(QStringLiteral("  %1\n").arg(QString::fromUtf8(cmd.usage)));
 }
 
 int main(int argc, char** argv) {
@@ -106,7 +109,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Without a session (cron, ssh, CI) Qt warns on every run; give it a private folder instead.
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QByteArray dir = QDir::tempPath().toLocal8Bit() + "/tripconf-cli-runtime-" + QByteArray::number(getuid());
+        QByteArray dir =
+            QDir::tempPath().toLocal8Bit() + "/tripconf-cli-runtime-" + QByteArray::number(getuid());
         struct stat st;
         bool made = mkdir(dir.constData(), 0700) == 0 || errno == EEXIST;
         // Only a folder of our own, closed to others, is safe to use.
@@ -129,7 +133,8 @@ int main(int argc, char** argv) {
     try {
         return it->second.run(Args(args.mid(1)));
     } catch (const UsageError& e) {
-        Err(QStringLiteral("%1\nusage: tripconf-cli %2\n").arg(e.message, QString::fromUtf8(it->second.usage)));
+        Err(QStringLiteral("%1\nusage: tripconf-cli %2\n")
+                .arg(e.message, QString::fromUtf8(it->second.usage)));
         return 2;
     } catch (const std::exception& e) {
         Err(tc::ErrorText(e) + '\n');

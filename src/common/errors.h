@@ -7,17 +7,17 @@
 namespace tc {
 
 class Error : public std::runtime_error {
-public:
+  public:
     explicit Error(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const noexcept { return m_message; }
 
-private:
+  private:
     QString m_message;
 };
 
 // The index check that lists and tables fail with ("List index out of bounds (%d)").
 class RangeError : public Error {
-public:
+  public:
     using Error::Error;
 };
 

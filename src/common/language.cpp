@@ -6,7 +6,11 @@ namespace {
 bool g_english = false;
 }
 
-bool IsEnglish() { return g_english; }
-void SetEnglish(bool english) { g_english = english; }
+bool IsEnglish() {
+    return g_english;
+}
+void SetEnglish(bool english) {
+    g_english = english;
+}
 
 } // namespace tc

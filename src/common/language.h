@@ -15,7 +15,8 @@ struct BiText {
     QString en;
 
     BiText() = default;
-    BiText(const char* ruUtf8, const char* enUtf8) : ru(QString::fromUtf8(ruUtf8)), en(QString::fromUtf8(enUtf8)) {}
+    BiText(const char* ruUtf8, const char* enUtf8)
+        : ru(QString::fromUtf8(ruUtf8)), en(QString::fromUtf8(enUtf8)) {}
     BiText(QString r, QString e) : ru(std::move(r)), en(std::move(e)) {}
     // One text used in both languages.
     static BiText Same(const char* utf8) { return BiText(utf8, utf8); }
@@ -26,6 +27,8 @@ struct BiText {
 };
 
 // Shorthand: tr2("по-русски", "in English") -> text in the current language.
-inline QString tr2(const char* ruUtf8, const char* enUtf8) { return BiText(ruUtf8, enUtf8).text(); }
+inline QString tr2(const char* ruUtf8, const char* enUtf8) {
+    return BiText(ruUtf8, enUtf8).text();
+}
 
 } // namespace tc

@@ -4,9 +4,9 @@
 #include <QByteArray>
 #include <array>
 
+#include "common/number_text.h"
 #include "journals/fault_codes.h"
 #include "journals/journal_records.h"
-#include "common/number_text.h"
 #include "journals/text_grid.h"
 
 namespace tc {

@@ -9,8 +9,8 @@
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
-#include "preview/colours.h"
 #include "model/initial_contents.h"
+#include "preview/colours.h"
 
 namespace tc {
 

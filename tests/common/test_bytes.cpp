@@ -8,7 +8,7 @@ using namespace tc;
 
 class TestBytes : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void littleEndianRoundTrip() {
         QByteArray b(8, 0);
         le::setU16(b, 1, 0xBEEF);

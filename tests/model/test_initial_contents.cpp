@@ -8,8 +8,8 @@
 #include "common/bytes.h"
 #include "common/language.h"
 #include "common/win1251.h"
-#include "preview/colours.h"
 #include "model/settings_model.h"
+#include "preview/colours.h"
 
 using namespace tc;
 

@@ -5,8 +5,14 @@
 
 namespace tc::test {
 
-inline QString SimPath() { return QStringLiteral(TRIPCONF_SIM_PATH); }
-inline QString CliPath() { return QStringLiteral(TRIPCONF_CLI_PATH); }
-inline QString DataDir() { return QStringLiteral(TRIPCONF_TEST_DATA); }
+inline QString SimPath() {
+    return QStringLiteral(TRIPCONF_SIM_PATH);
+}
+inline QString CliPath() {
+    return QStringLiteral(TRIPCONF_CLI_PATH);
+}
+inline QString DataDir() {
+    return QStringLiteral(TRIPCONF_TEST_DATA);
+}
 
 } // namespace tc::test

@@ -45,11 +45,11 @@ class TestCliTransfer : public QObject {
         TCliRun write =
             RunCli({"write", "--port", sim.Path(), "--backup-dir", backups, "--lang", "en", file});
         QVERIFY2(write.exitCode == 0, qPrintable(write.errText()));
-        QVERIFY2(
-            write.outText().startsWith("The settings are recorded in the device\nThe previous device settings are "
-                                 "saved in the file " +
-                                 backups),
-            qPrintable(write.outText()));
+        QVERIFY2(write.outText().startsWith(
+                     "The settings are recorded in the device\nThe previous device settings are "
+                     "saved in the file " +
+                     backups),
+                 qPrintable(write.outText()));
         QVERIFY(write.errText().contains("The settings are recorded..."));
         const QByteArray memory = sim.Stop();
         const TSettingsFileContents saved = ReadSettingsFile(file);
@@ -122,7 +122,8 @@ class TestCliTransfer : public QObject {
         QVERIFY(sim.Start({"--model", "8", "--verbose"}));
         TCliRun r = RunCli({"write", "--port", sim.Path(), "--backup-dir", m_dir.filePath("none"), file});
         QCOMPARE(r.exitCode, 1);
-        QVERIFY2(r.errText().contains("Версия настроек не совпадает с версией устройства!"), qPrintable(r.errText()));
+        QVERIFY2(r.errText().contains("Версия настроек не совпадает с версией устройства!"),
+                 qPrintable(r.errText()));
         sim.Stop();
         QCOMPARE(OfCommand(SimRequests(sim.Errors()), 12).size(), 0);
     }

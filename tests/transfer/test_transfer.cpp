@@ -5,7 +5,6 @@
 #include <QTest>
 #include <numeric>
 
-#include "transfer/transfer.h"
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
@@ -17,6 +16,7 @@
 #include "model/settings_model.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
+#include "transfer/transfer.h"
 
 using namespace tc;
 using namespace tc::test;

@@ -324,7 +324,6 @@ const char* const SmallText =
     // 254 'ю'
     "0000000000ccd6d6f6d6d6cc00000000"
     // 255 'я'
-    "00000000007ec6c67e3666c600000000"
-    ;
+    "00000000007ec6c67e3666c600000000";
 
 } // namespace tc::fontdata

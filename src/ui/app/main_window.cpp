@@ -14,21 +14,21 @@
 #include <QVBoxLayout>
 
 #include "appconfig/app_settings.h"
-#include "ui/app/device_picture_ui.h"
-#include "ui/app/main_window_texts.h"
-#include "ui/common/message_boxes_ui.h"
-#include "ui/app/model_dialogs_ui.h"
-#include "ui/app/progress_dlg.h"
 #include "appconfig/single_instance.h"
-#include "transfer/transfer.h"
-#include "ui/app/window_placement_ui.h"
 #include "common/errors.h"
 #include "link/device_protocol.h"
 #include "link/device_search.h"
 #include "link/link_texts.h"
+#include "model/settings_model.h"
+#include "transfer/transfer.h"
+#include "ui/app/device_picture_ui.h"
+#include "ui/app/main_window_texts.h"
+#include "ui/app/model_dialogs_ui.h"
+#include "ui/app/progress_dlg.h"
+#include "ui/app/window_placement_ui.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/link/port_select_dlg.h"
 #include "ui/model/settings_file_dlg.h"
-#include "model/settings_model.h"
 
 namespace tc {
 

@@ -1,7 +1,7 @@
 #include "ui/app/model_dialogs_ui.h"
 
-#include "ui/common/message_boxes_ui.h"
 #include "common/language.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/journals/view_journals_dlg.h"
 #include "ui/oscilloscope/view_osc_dlg.h"
 

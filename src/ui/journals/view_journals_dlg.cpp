@@ -10,12 +10,12 @@
 #include <QTableWidget>
 
 #include "appconfig/app_settings.h"
-#include "ui/common/message_boxes_ui.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "journals/grid_export.h"
 #include "journals/journal_grids.h"
 #include "journals/journal_source.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/journals/text_grid_widget.h"
 
 namespace tc {

@@ -3,11 +3,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "ui/common/message_boxes_ui.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "ui/common/message_boxes_ui.h"
 
 namespace tc {
 

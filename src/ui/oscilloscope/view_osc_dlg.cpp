@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "common/language.h"
-#include "journals/journal_source.h"
 #include "common/number_text.h"
+#include "journals/journal_source.h"
 
 namespace tc {
 

@@ -9,23 +9,23 @@
 #include <QTimer>
 #include <deque>
 
-#include "ui/app/application_ui.h"
-#include "ui/app/main_window.h"
-#include "ui/app/main_window_texts.h"
-#include "ui/common/message_boxes_ui.h"
-#include "ui/app/model_dialogs_ui.h"
-#include "ui/app/progress_dlg.h"
-#include "transfer/transfer.h"
 #include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
 #include "link/memory_layout.h"
 #include "link/port_discovery.h"
 #include "model/settings_file.h"
-#include "ui/model/settings_file_dlg.h"
 #include "model/settings_model.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
+#include "transfer/transfer.h"
+#include "ui/app/application_ui.h"
+#include "ui/app/main_window.h"
+#include "ui/app/main_window_texts.h"
+#include "ui/app/model_dialogs_ui.h"
+#include "ui/app/progress_dlg.h"
+#include "ui/common/message_boxes_ui.h"
+#include "ui/model/settings_file_dlg.h"
 
 using namespace tc;
 using namespace tc::test;

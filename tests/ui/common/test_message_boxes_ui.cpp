@@ -4,10 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/app/application_ui.h"
-#include "ui/common/message_boxes_ui.h"
 #include "common/errors.h"
 #include "common/language.h"
+#include "ui/app/application_ui.h"
+#include "ui/common/message_boxes_ui.h"
 
 using namespace tc;
 

@@ -9,10 +9,10 @@
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "journals/demo_journals.h"
-#include "ui/journals/view_journals_dlg.h"
 #include "model/settings_model.h"
-#include "ui/oscilloscope/view_osc_dlg.h"
 #include "support/settings_image.h"
+#include "ui/journals/view_journals_dlg.h"
+#include "ui/oscilloscope/view_osc_dlg.h"
 
 using namespace tc;
 

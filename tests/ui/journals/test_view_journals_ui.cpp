@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/common/message_boxes_ui.h"
 #include "common/bytes.h"
 #include "common/language.h"
 #include "journals/demo_journals.h"
 #include "journals/journal_grids.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/journals/text_grid_widget.h"
 #include "ui/journals/view_journals_dlg.h"
 

@@ -15,8 +15,8 @@
 #include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
-#include "ui/link/port_select_dlg.h"
 #include "support/sim_process.h"
+#include "ui/link/port_select_dlg.h"
 
 using namespace tc;
 using tc::test::TSimProcess;

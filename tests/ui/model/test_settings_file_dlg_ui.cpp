@@ -12,10 +12,10 @@
 
 #include "common/language.h"
 #include "model/settings_file.h"
-#include "ui/model/settings_file_dlg.h"
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
 #include "support/settings_image.h"
+#include "ui/model/settings_file_dlg.h"
 
 using namespace tc;
 using namespace tc::test;
