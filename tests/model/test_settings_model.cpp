@@ -455,8 +455,10 @@ class TestSettingsModel : public QObject {
         QCOMPARE(m.FindMeasuredParameter(5), m.MeasPars[0].get());
         QCOMPARE(m.FindMeasuredParameter(7), m.MeasPars[1].get());
         QCOMPARE(m.FindMeasuredParameter(6), nullptr);
+        // Rebuilt whole for the device the model was created for (no capabilities): 63 parameters.
         m.BuildMeasuredParameters();
-        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters().size());
+        QCOMPARE(int(m.MeasPars.size()), 63);
+        QCOMPARE(m.MeasPars[0]->ClassName, QStringLiteral("TVelocity"));
     }
 };
 
