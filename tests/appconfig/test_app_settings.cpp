@@ -3,18 +3,16 @@
 
 #include "appconfig/app_settings.h"
 #include "common/errors.h"
+#include "support/bytes_compare.h"
 
 using namespace tc;
+using tc::test::WriteRaw;
 
 namespace {
+// Unlike ReadRaw, tells a missing file from an empty one.
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-void WriteAll(const QString& path, const QByteArray& text) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
 }
 } // namespace
 
@@ -78,7 +76,7 @@ class TestAppSettings : public QObject {
         QFETCH(bool, expected);
         // A fresh file per row: the settings layer caches files by name.
         QString path = m_dir.filePath(QStringLiteral("hand-%1.ini").arg(QTest::currentDataTag()));
-        WriteAll(path, "[Common]\r\nAuto=" + value + "\r\n");
+        QVERIFY(WriteRaw(path, "[Common]\r\nAuto=" + value + "\r\n"));
         TAppSettings ini(path);
         QCOMPARE(ini.ReadBool("Common", "Auto", fallback), expected);
     }
@@ -106,7 +104,7 @@ class TestAppSettings : public QObject {
         QFETCH(bool, resizable);
         QFETCH(QList<int>, expected);
         QString path = m_dir.filePath(QStringLiteral("placement-%1.ini").arg(QTest::currentDataTag()));
-        WriteAll(path, "[MainWindow]\n" + section);
+        QVERIFY(WriteRaw(path, "[MainWindow]\n" + section));
         TAppSettings ini(path);
         TWindowPlacement p = ini.ReadWindowPlacement("MainWindow", {0, 50, 60, 810, 417}, resizable);
         QCOMPARE((QList<int>{p.State, p.Left, p.Top, p.Width, p.Height}), expected);
@@ -114,7 +112,7 @@ class TestAppSettings : public QObject {
 
     void otherSectionsSurviveWrites() {
         QString path = Path("keep.ini");
-        WriteAll(path, "[RS232]\nPort=4\nDevice=/dev/pts/7\n\n[Common]\nAuto=1\n");
+        QVERIFY(WriteRaw(path, "[RS232]\nPort=4\nDevice=/dev/pts/7\n\n[Common]\nAuto=1\n"));
         {
             TAppSettings ini(path);
             ini.WriteBool("Common", "Auto", false);
@@ -135,7 +133,7 @@ class TestAppSettings : public QObject {
     }
 
     void fileThatCannotBeCreatedIsAnError() {
-        WriteAll(Path("plainfile"), "x");
+        QVERIFY(WriteRaw(Path("plainfile"), "x"));
         QVERIFY_THROWS_EXCEPTION(Error, TAppSettings(Path("plainfile/sub/tripconf.ini")));
     }
 };

@@ -5,9 +5,11 @@
 #include "link/device_protocol.h"
 #include "link/device_search.h"
 #include "link/link_texts.h"
+#include "support/error_of.h"
 #include "support/sim_process.h"
 
 using namespace tc;
+using tc::test::ErrorOf;
 using tc::test::TSimProcess;
 
 namespace {
@@ -116,12 +118,7 @@ class TestDeviceSearch : public QObject {
         TKS_RS link(listing);
         const int before = link.PortNumber();
         SetEnglish(true);
-        QString error;
-        try {
-            FindDevice(link, true);
-        } catch (const Error& e) {
-            error = e.message();
-        }
+        const QString error = ErrorOf([&] { FindDevice(link, true); });
         if (found.isEmpty()) {
             QCOMPARE(error, QStringLiteral("I can not find the device."));
             QVERIFY(!link.IsOpen());

@@ -5,8 +5,10 @@
 #include "link/device_protocol.h"
 #include "link/frame_codec.h"
 #include "link/link_texts.h"
+#include "support/bytes_compare.h"
 
 using namespace tc;
+using tc::test::Hex;
 
 namespace {
 
@@ -19,10 +21,6 @@ class TLinkWithReply : public TKS_RS {
         AcceptReply();
     }
 };
-
-QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
 
 } // namespace
 

@@ -7,29 +7,14 @@
 #include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
+#include "support/error_of.h"
+#include "support/link_support.h"
 #include "support/sim_process.h"
 
 using namespace tc;
-using tc::test::TSimProcess;
+using namespace tc::test;
 
 namespace {
-
-// A link that knows no machine ports and talks to the emulator's terminal only.
-std::unique_ptr<TKS_RS> LinkTo(const QString& path) {
-    auto link = std::make_unique<TKS_RS>(std::make_shared<TFixedPortDiscovery>());
-    link->SelectPath(path);
-    link->SetActive(true);
-    return link;
-}
-
-QString ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return {};
-}
 
 double CpuSeconds() {
     rusage u{};
@@ -56,7 +41,7 @@ class TestLinkSim : public QObject {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--address", QString::number(address), "--model", "0x1234", "--seed", "7"}),
                  qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         QVERIFY(link->IsOpen());
         link->FirstByteTimeout = 100;
         link->Request(uint8_t(address), CmdIdentify);
@@ -107,7 +92,7 @@ class TestLinkSim : public QObject {
         QFETCH(int, maxMs);
         TSimProcess sim;
         QVERIFY2(sim.Start(faults), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 100;
         QElapsedTimer t;
         t.start();
@@ -125,7 +110,7 @@ class TestLinkSim : public QObject {
         // The same frame is resent on each attempt; the emulator's busy counter sees three requests.
         TSimProcess sim;
         QVERIFY2(sim.Start({"--busy-first", "2", "--verbose"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 100;
         link->Request(0xFC, CmdIdentify);
         link->SetActive(false);
@@ -136,7 +121,7 @@ class TestLinkSim : public QObject {
     void readingPastTheReplyIsAnError() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--drop-every", "2"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 100;
         link->Request(0xFC, CmdIdentify);
         link->GetByte();
@@ -151,7 +136,7 @@ class TestLinkSim : public QObject {
     void addressOfAnotherFamilyGetsNoAnswer() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--address", "0xFE"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 100;
         QCOMPARE(ErrorOf([&] { link->Request(0xFC, CmdIdentify); }), link_text::NoLink.text());
         link->Request(0xFE, CmdIdentify);
@@ -160,7 +145,7 @@ class TestLinkSim : public QObject {
     void unplugEndsWithNoLinkAndClosedPort() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--hangup-after", "1"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 2000;
         link->Request(0xFC, CmdIdentify);
         QElapsedTimer t;
@@ -174,7 +159,7 @@ class TestLinkSim : public QObject {
     void waitingKeepsEventsFlowingWithoutBurningTheProcessor() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--drop-every", "1"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 400;
         int ticks = 0;
         QTimer timer;
@@ -193,7 +178,7 @@ class TestLinkSim : public QObject {
     void cancelStopsAWait() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--drop-every", "1"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 5000;
         bool cancel = false;
         QTimer::singleShot(150, [&] { cancel = true; });
@@ -207,7 +192,7 @@ class TestLinkSim : public QObject {
     void aRequestFromAnEventHandlerDuringAWaitIsRefused() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--reply-delay", "200"}), qPrintable(sim.Errors()));
-        auto link = LinkTo(sim.Path());
+        auto link = OpenLinkTo(sim.Path());
         link->FirstByteTimeout = 1000;
         QString nested;
         QTimer::singleShot(50, [&] {
@@ -226,7 +211,7 @@ class TestLinkSim : public QObject {
 
     void closedPortWaitsOutTheTimeout() {
         // The connect loop relies on each failed try taking its time rather than spinning.
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+        TKS_RS link(NoMachinePorts());
         QVERIFY(!link.IsOpen());
         link.FirstByteTimeout = 50;
         QElapsedTimer t;

@@ -12,42 +12,14 @@
 #include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
+#include "support/error_of.h"
+#include "support/link_support.h"
 #include "support/sim_process.h"
 
 using namespace tc;
-using tc::test::TSimProcess;
+using namespace tc::test;
 
 namespace {
-
-const QString Missing = QStringLiteral("/dev/tripconf-test-no-such-port");
-
-std::shared_ptr<TFixedPortDiscovery> NoMachinePorts() {
-    return std::make_shared<TFixedPortDiscovery>();
-}
-
-// An application settings file in a temporary folder.
-class TIni {
-  public:
-    explicit TIni(const QStringList& extraPorts, const QVariant& port = {}, const QString& path = {}) {
-        QSettings s(File(), QSettings::IniFormat);
-        s.beginGroup("RS232");
-        if (!extraPorts.isEmpty()) s.setValue("ExtraPorts", extraPorts);
-        if (port.isValid()) s.setValue("Port", port);
-        if (!path.isEmpty()) s.setValue("PortPath", path);
-    }
-    QString File() const { return m_dir.filePath("tripconf.ini"); }
-    QSettings Open() const { return QSettings(File(), QSettings::IniFormat); }
-    QTemporaryDir m_dir;
-};
-
-QString ErrorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return {};
-}
 
 // Runs body as a user who may not open `path`: as root in a child process that gave up root, else
 // in this process with the terminal's access rights removed. Returns what body returned.
@@ -161,14 +133,14 @@ class TestPorts : public QObject {
         QFETCH(bool, held);
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        const QString first = held ? a.Path() : Missing;
+        const QString first = held ? a.Path() : MissingPort;
         TKS_RS holder(NoMachinePorts());
         if (held) {
             holder.SelectPath(a.Path());
             holder.SetActive(true);
             QVERIFY(holder.IsOpen());
         }
-        TIni ini({first, b.Path()}, 1);
+        TPortsIni ini({first, b.Path()}, 1);
         TKS_RS link(NoMachinePorts());
         auto s = ini.Open();
         link.LoadSettings(s);
@@ -181,7 +153,7 @@ class TestPorts : public QObject {
     void storedDeviceWinsOverStoredNumber() {
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        TIni ini({a.Path(), b.Path()}, 1, b.Path());
+        TPortsIni ini({a.Path(), b.Path()}, 1, b.Path());
         TKS_RS link(NoMachinePorts());
         auto s = ini.Open();
         link.LoadSettings(s);
@@ -201,7 +173,7 @@ class TestPorts : public QObject {
     void settingsKeys() {
         TSimProcess a;
         QVERIFY(a.Start());
-        TIni ini({Missing, a.Path()});
+        TPortsIni ini({MissingPort, a.Path()});
         TKS_RS link(NoMachinePorts());
         QCOMPARE(link.SettingsSection(), QStringLiteral("RS232"));
         {
@@ -220,12 +192,12 @@ class TestPorts : public QObject {
     void numbersOutOfRange() {
         TSimProcess a;
         QVERIFY(a.Start());
-        TIni bad({a.Path()}, 33);
+        TPortsIni bad({a.Path()}, 33);
         TKS_RS link(NoMachinePorts());
         auto s = bad.Open();
         QVERIFY_THROWS_EXCEPTION(RangeError, link.LoadSettings(s));
 
-        TIni garbage({a.Path()}, QStringLiteral("COM1"));
+        TPortsIni garbage({a.Path()}, QStringLiteral("COM1"));
         auto g = garbage.Open();
         link.LoadSettings(g); // not a number: the lowest free port
         QCOMPARE(link.PortNumber(), 1);
@@ -240,7 +212,7 @@ class TestPorts : public QObject {
         TKS_RS link(NoMachinePorts());
         QCOMPARE(link.PortNumber(), 0);
         QCOMPARE(link.FreePortCount(), 0);
-        TIni ini({Missing}, 1);
+        TPortsIni ini({MissingPort}, 1);
         auto s = ini.Open();
         QCOMPARE(ErrorOf([&] { link.LoadSettings(s); }), QStringLiteral("Can not find free serial port!"));
         QVERIFY(!link.IsOpen());
@@ -252,7 +224,7 @@ class TestPorts : public QObject {
         TKS_RS holder(NoMachinePorts());
         holder.SelectPath(a.Path());
         holder.SetActive(true);
-        TIni ini({b.Path()});
+        TPortsIni ini({b.Path()});
         TKS_RS link(NoMachinePorts());
         auto s = ini.Open();
         link.LoadSettings(s);
@@ -263,15 +235,15 @@ class TestPorts : public QObject {
                      "The serial port %1 is in use by another program. Close that program and try again.")
                      .arg(a.Path()));
         QVERIFY(!link.IsOpen());
-        link.SelectPath(Missing);
+        link.SelectPath(MissingPort);
         QCOMPARE(ErrorOf([&] { link.SetActive(true); }),
-                 QStringLiteral("There is no serial port %1.").arg(Missing));
+                 QStringLiteral("There is no serial port %1.").arg(MissingPort));
     }
 
     void portTakenAfterTheScanIsInUse() {
         TSimProcess a;
         QVERIFY(a.Start());
-        TIni ini({a.Path()}, 1);
+        TPortsIni ini({a.Path()}, 1);
         TKS_RS link(NoMachinePorts());
         auto s = ini.Open();
         link.LoadSettings(s);
@@ -290,8 +262,8 @@ class TestPorts : public QObject {
     void noPermissionIsReportedNotSwapped() {
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        TIni ini({a.Path(), b.Path()}, 1), onlyA({a.Path()});
-        for (const TIni* i : {&ini, &onlyA}) {
+        TPortsIni ini({a.Path(), b.Path()}, 1), onlyA({a.Path()});
+        for (const TPortsIni* i : {&ini, &onlyA}) {
             QFile::setPermissions(i->m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                        QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                        QFileDevice::ExeOther);

@@ -10,8 +10,14 @@
 
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
+#include "support/bytes_compare.h"
+#include "support/error_of.h"
+#include "support/link_support.h"
 
 using namespace tc;
+using tc::test::ErrorOf;
+using tc::test::Hex;
+using tc::test::OpenLinkTo;
 
 namespace {
 
@@ -55,10 +61,6 @@ class TScriptedDevice {
     std::atomic<int> m_requests{0};
 };
 
-QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-
 } // namespace
 
 class TestReplyChecks : public QObject {
@@ -86,20 +88,13 @@ class TestReplyChecks : public QObject {
         QFETCH(QString, error);
         QFETCH(int, requests);
         TScriptedDevice device({reply});
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        link.SelectPath(device.Path());
-        link.SetActive(true);
-        link.FirstByteTimeout = 100;
-        link.InterByteTimeout = 50;
-        QString got;
-        try {
-            link.Request(0xFC, CmdIdentify);
-        } catch (const Error& e) {
-            got = e.message();
-        }
+        auto link = OpenLinkTo(device.Path());
+        link->FirstByteTimeout = 100;
+        link->InterByteTimeout = 50;
+        const QString got = ErrorOf([&] { link->Request(0xFC, CmdIdentify); });
         QCOMPARE(got, error);
         QCOMPARE(device.Requests(), requests);
-        if (error.isEmpty()) QCOMPARE(link.RxFrame(), reply);
+        if (error.isEmpty()) QCOMPARE(link->RxFrame(), reply);
     }
 
     void bytesAfterAReplyAreDroppedBeforeTheNextRequest() {
@@ -107,15 +102,13 @@ class TestReplyChecks : public QObject {
         const QByteArray first = Hex("09 FC 01 00 01 00 34 12 B3") + Hex("06 FC 01 00 FF FE");
         const QByteArray second = Hex("09 FC 01 00 01 00 78 56 2B");
         TScriptedDevice device({first, second});
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        link.SelectPath(device.Path());
-        link.SetActive(true);
-        link.FirstByteTimeout = 100;
-        link.Request(0xFC, CmdIdentify);
+        auto link = OpenLinkTo(device.Path());
+        link->FirstByteTimeout = 100;
+        link->Request(0xFC, CmdIdentify);
         QTest::qWait(50); // the trailing bytes reach the driver
-        link.Request(0xFC, CmdIdentify);
-        link.GetByte();
-        QCOMPARE(link.GetWord(), uint16_t(0x5678));
+        link->Request(0xFC, CmdIdentify);
+        link->GetByte();
+        QCOMPARE(link->GetWord(), uint16_t(0x5678));
     }
 };
 

@@ -1,175 +1,84 @@
+// A new settings model: its blocks byte for byte against a reviewed golden file, and the values that are
+// fixed outright (model code, header, texts, oscilloscope headers, sizes).
+#include <QDir>
+#include <QStringEncoder>
 #include <QTest>
 
-#include "support/bytes_compare.h"
-
 #include "catalogues/device_caps.h"
-#include "catalogues/menu_items.h"
 #include "catalogues/prot_catalogue.h"
 #include "common/bytes.h"
 #include "common/language.h"
-#include "common/win1251.h"
 #include "model/settings_model.h"
 #include "preview/colours.h"
+#include "support/bytes_compare.h"
+#include "support/env.h"
+#include "support/settings_image.h"
 
 using namespace tc;
+using namespace tc::test;
 
 namespace {
 
 const int kModelBlocks[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
 
-// Expected contents of a new model's blocks, written out from the table of initial values.
-struct Expected {
+// tests/data/initial_blocks.bin: blocks 0 ... 13 of a model created in Russian, one after another at their
+// model sizes (block 11 has none). Written once from the model, then checked value by value against the
+// table of initial values, the default quick-menu codes of model code 1 (variant 0: no taximeter, with
+// parking, with speech) and the default day and night colour schemes; every other byte is zero.
+// When the initial contents change on purpose, review the new bytes the same way before replacing it.
+const char* const kGoldenFile = "initial_blocks.bin";
+
+QByteArray Concatenated(const std::array<QByteArray, 14>& blocks) {
+    QByteArray all;
+    for (const QByteArray& b : blocks)
+        all += b;
+    return all;
+}
+
+std::array<QByteArray, 14> GoldenBlocks() {
+    const QByteArray all = ReadRaw(QDir(DataDir()).filePath(QLatin1String(kGoldenFile)));
     std::array<QByteArray, 14> blocks;
-    Expected() {
-        for (int k = 0; k < 14; ++k)
-            blocks[k] = QByteArray(TMK::BlockSizes[k], '\0');
+    qsizetype pos = 0;
+    for (int k = 0; k < 14; ++k) {
+        blocks[k] = all.mid(pos, ModelBlockSizes[k]);
+        pos += ModelBlockSizes[k];
     }
-    void u8(int k, int off, int v) { le::setU8(blocks[k], off, uint8_t(v)); }
-    void u16(int k, int off, int v) { le::setU16(blocks[k], off, uint16_t(v)); }
-    void u32(int k, int off, uint32_t v) { le::setU32(blocks[k], off, v); }
-    void f32(int k, int off, float v) { le::setF32(blocks[k], off, v); }
-    void bytes(int k, int off, std::initializer_list<int> list) {
-        for (int v : list)
-            u8(k, off++, v);
-    }
-    void text(int k, int off, int size, const char* utf8) {
-        QByteArray t = ToDevice1251(QString::fromUtf8(utf8));
-        QVERIFY(t.size() <= size);
-        blocks[k].replace(off, t.size(), t);
-    }
+    if (pos != all.size())
+        qFatal("%s holds %lld bytes, not %lld", kGoldenFile, qlonglong(all.size()), qlonglong(pos));
+    return blocks;
+}
+
+// The block 4 texts: zero-padded fields in the device code page.
+struct TText {
+    int offset;
+    int size;
+    const char* ru;
+    const char* en;
+};
+const TText kTexts[] = {
+    {60, 8, "Трим", "Trim"},
+    {68, 16, "ТО форсунок", "Inject. TS"},
+    {84, 16, "Замена рем.ГРМ", "GDM belt repl."},
+    {100, 16, "Замена свечей", "Spark pl.repl."},
 };
 
-Expected InitialContents(bool english) {
-    Expected e;
-    e.u8(0, 105, 255);
-    e.u8(0, 134, 255);
-
-    e.u16(2, 0, 1000);
-    e.u16(2, 2, 6);
-    e.u16(2, 4, 10);
-    e.u16(2, 6, 43);
-    for (int i = 0; i <= 6; ++i) {
-        e.u16(2, 8 + 2 * i, 100 * i);
-        e.u16(2, 22 + 2 * i, 6 * i);
-    }
-    e.u8(2, 36, 7);
-    e.u16(2, 44, 50);
-    e.u16(2, 56, 50);
-
-    e.u8(3, 1, 1);
-    e.u8(3, 2, 15);
-    for (int i = 0; i <= 14; ++i) {
-        e.u8(3, 8 + i, 16 + 3 * i);
-        e.u16(3, 144 + 2 * i, 50 * i);
-    }
-
-    e.bytes(4, 0, {15, 45, 30, 45, 30, 15, 30, 1});
-    e.u32(4, 8, 4392);
-    e.u32(4, 12, 4392);
-    e.u16(4, 54, 1023);
-    e.u16(4, 58, 90);
-    e.text(4, 60, 8, english ? "Trim" : "Трим");
-    e.text(4, 68, 16, english ? "Inject. TS" : "ТО форсунок");
-    e.text(4, 84, 16, english ? "GDM belt repl." : "Замена рем.ГРМ");
-    e.text(4, 100, 16, english ? "Spark pl.repl." : "Замена свечей");
-    e.u16(4, 116, 511);
-
-    e.bytes(5, 0, {40, 80, 10});
-    e.u16(5, 4, 115);
-    e.u16(5, 6, 115);
-    e.u16(5, 8, 20);
-    e.u16(5, 10, 155);
-    e.u16(5, 12, 115);
-    e.bytes(5, 20, {1, 1, 9});
-    e.u16(5, 28, 100);
-    e.u16(5, 30, 100);
-    e.f32(5, 32, 1.0f);
-    e.f32(5, 36, 1.0f);
-    e.u8(5, 41, 70);
-    e.u8(5, 47, 25);
-    e.f32(5, 48, 1.0f);
-    e.u16(5, 52, 110);
-    e.u16(5, 54, 110);
-    e.u16(5, 56, 30);
-    e.u8(5, 59, 120);
-    e.u16(5, 60, 165);
-    e.u8(5, 62, 120);
-
-    e.u16(6, 0, 250);
-    e.u16(6, 4, 30);
-    e.u16(6, 36, 497);
-    e.bytes(6, 38, {15, 11});
-    e.u32(6, 40, 123456);
-    e.u32(6, 44, 10123);
-    e.u32(6, 48, 1234);
-    e.u32(6, 52, 12);
-    e.u16(6, 436, 622);
-    e.bytes(6, 438, {5, 1});
-    e.u32(6, 440, 123456);
-    e.u32(6, 444, 100456);
-    e.u32(6, 448, 5678);
-    e.u32(6, 452, 56);
-
-    e.bytes(9, 12, {4, 14, 8, 9, 13, 10, 11, 4, 1, 2, 5, 9, 7, 12, 3, 6, 7, 10, 8, 12, 18, 25, 27, 21});
-    e.bytes(9, 36, {1,  2, 8, 9,  14, 5, 12, 13, 10, 11, 6, 15, 5, 12,
-                    16, 8, 9, 10, 14, 5, 12, 7,  3,  13, 2, 14, 5, 9});
-    e.bytes(9, 64, {13, 10, 12, 14, 24, 17, 20, 18, 20, 22, 13, 16, 13, 0, 20, 21});
-    e.bytes(9, 80, {13, 10, 14, 12, 11, 17, 20, 25, 20, 16, 13, 16, 13, 12, 20, 21});
-    e.bytes(9, 96,
-            {14, 5, 12, 1, 2, 6, 10, 8, 9, 11, 24, 13, 23, 18, 17, 7, 19, 22, 1, 2, 3, 5, 14, 6, 20, 24, 25});
-    auto quick = [&](int group, int slot, const char* key) {
-        const TMKMenuItem* item = FindMenuItemByKey(QString::fromLatin1(key));
-        QVERIFY2(item, key);
-        e.u16(9, 124 + 20 * group + 2 * slot, item->Code);
-    };
-    quick(0, 0, "FullTankMenu");
-    quick(0, 1, "ToTankMenu");
-    quick(0, 2, "FlagSoundMenu");
-    quick(0, 3, "VelocityLimitMenu");
-    quick(0, 4, "PrognozMenu");
-    quick(0, 5, "ExpenseHHMenu");
-    quick(0, 7, "MeasParamsHistoryFlagMenu");
-    quick(1, 0, "TripJournMenu");
-    quick(1, 1, "InitReset0ParamsMenu");
-    quick(1, 2, "InitReset1ParamsMenu");
-    quick(1, 3, "ContinueTripMenu");
-    quick(1, 4, "TankJournMenu");
-    if (DeviceCaps.HasTaximeter) {
-        quick(2, 0, "TaxStartFinishMenu");
-        quick(2, 1, "TaxTarifDNMenu");
-        quick(2, 2, "TaxTarifNumMenu");
-        quick(2, 3, "TaxClearAllSumMenu");
-    }
-    if (!DeviceCaps.NoParking) {
-        quick(3, 0, "ParkOffMenu");
-        quick(3, 1, "ParkSenseMenu_0");
-        quick(3, 2, "ParkSpeedMenu_0");
-        quick(3, 3, "ParkBeepTypeMenu");
-        quick(3, 4, "ParkAlwaysOnMenu");
-    }
-    e.blocks[9].replace(248, 56, DefaultColourScheme(0, false));
-    e.blocks[9].replace(304, 56, DefaultColourScheme(1, false));
-    e.u8(9, 360, 1);
-    e.u16(9, 380, 63);
-    e.u16(9, 382, 7);
-    e.u16(9, 384, 15);
-    e.u16(9, 386, 255);
-    e.u16(9, 388, 255);
-    e.u16(9, 390, 511);
-    e.u32(9, 392, 4294967295u);
-    e.bytes(9, 400, {12, 17, 13, 10, 8, 9, 13, 17, 12, 10, 8, 9});
-    e.u16(9, 412, 1);
-
-    e.u16(13, 0, 100);
-    e.u16(13, 2, 200);
-    return e;
+// Encoded by Qt, not by the program's own helper.
+QByteArray Field(const char* utf8, int size) {
+    QStringEncoder to1251("windows-1251");
+    if (!to1251.isValid()) qFatal("no windows-1251 encoder");
+    QByteArray bytes = to1251.encode(QString::fromUtf8(utf8));
+    bytes.append(QByteArray(size - bytes.size(), '\0'));
+    return bytes;
 }
 
 } // namespace
 
 class TestInitialContents : public QObject {
     Q_OBJECT
+    std::array<QByteArray, 14> m_golden;
+
   private slots:
+    void initTestCase() { m_golden = GoldenBlocks(); }
     void init() { SetEnglish(false); }
 
     void newModelState() {
@@ -181,10 +90,14 @@ class TestInitialContents : public QObject {
         QCOMPARE(m.ProtocolIndex(), uint16_t(0));
         QCOMPARE(m.PreviewScheme, 0);
         QCOMPARE(m.Canvas.Image.size(), QSize(320, 240));
-        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters().size());
-        QVERIFY(!m.MeasPars.empty());
-        QCOMPARE(m.DefaultSchemes[0], DefaultColourScheme(0, false));
-        QCOMPARE(m.DefaultSchemes[1], DefaultColourScheme(1, false));
+        // The registry of a device without capabilities: every class but TLightsFlag and TLightsFlag1.
+        QCOMPARE(int(m.MeasPars.size()), 63);
+        QVERIFY(m.FindMeasuredParameter(11));
+        QCOMPARE(m.FindMeasuredParameter(11)->ClassName, QStringLiteral("TTemperAir"));
+        QVERIFY(!m.FindMeasuredParameter(34));
+        // The defaults are what block 9 starts with.
+        QCOMPARE(m.DefaultSchemes[0], m_golden[9].mid(248, 56));
+        QCOMPARE(m.DefaultSchemes[1], m_golden[9].mid(304, 56));
         QCOMPARE(m.Blocks[11].size(), 0);
         for (const QByteArray& rec : m.OscRecords) {
             QByteArray want(520, '\0');
@@ -197,18 +110,39 @@ class TestInitialContents : public QObject {
 
     void initialBlocks_data() {
         QTest::addColumn<int>("block");
-        QTest::addColumn<bool>("english");
         for (int k : kModelBlocks)
-            QTest::addRow("block %d", k) << k << false;
-        QTest::newRow("block 4 created in English") << 4 << true;
+            QTest::addRow("block %d", k) << k;
     }
     void initialBlocks() {
         QFETCH(int, block);
+        TMK m;
+        QCOMPARE(m.Blocks[block].size(), ModelBlockSizes[block]);
+        const QString diff = FirstDifference(m.Blocks[block], m_golden[block]);
+        if (!diff.isEmpty()) {
+            // Leave the new bytes where a reviewer can compare them with the golden file.
+            const QString actual = QDir::temp().filePath(QStringLiteral("tripconf-initial_blocks.bin"));
+            WriteRaw(actual, Concatenated(m.Blocks));
+            QFAIL(qPrintable(QStringLiteral("%1; the new model's blocks are in %2").arg(diff, actual)));
+        }
+    }
+
+    // The block 4 texts follow the language at creation; nothing else does.
+    void textsFollowTheLanguage_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Russian") << false;
+        QTest::newRow("English") << true;
+    }
+    void textsFollowTheLanguage() {
         QFETCH(bool, english);
         SetEnglish(english);
         TMK m;
-        const Expected want = InitialContents(english);
-        const QString diff = tc::test::FirstDifference(m.Blocks[block], want.blocks[block]);
+        std::array<QByteArray, 14> want = m_golden;
+        for (const TText& t : kTexts) {
+            const QByteArray field = Field(english ? t.en : t.ru, t.size);
+            QCOMPARE(m.Blocks[4].mid(t.offset, t.size), field);
+            want[4].replace(t.offset, t.size, field);
+        }
+        const QString diff = FirstDifference(Concatenated(m.Blocks), Concatenated(want));
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
     }
 

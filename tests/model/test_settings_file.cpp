@@ -11,6 +11,7 @@
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
+#include "support/fake_model_dialogs.h"
 #include "support/settings_image.h"
 
 using namespace tc;
@@ -25,20 +26,6 @@ QByteArray RandomBytes(qsizetype n, quint32 seed) {
         c = char(rng.bounded(256));
     return b;
 }
-
-class NullDialogs : public IModelDialogs {
-  public:
-    bool RunEditor(TMK& m) override {
-        m.Blocks[1].fill('e');
-        return true;
-    }
-    bool RunJournals(TMK& m) override {
-        m.Blocks[12].fill('j');
-        return true;
-    }
-    void RunOscilloscope(TMK&) override {}
-    void ShowError(const QString&) override {}
-};
 
 // Lowers the file size limit so a write fails part-way, as on a full disk.
 class FileSizeLimit {
@@ -123,7 +110,15 @@ class TestSettingsFile : public QObject {
         QFETCH(int, modelCode);
         const QString file = path("short.ordvp");
         QVERIFY(tc::test::WriteRaw(file, bytes));
-        NullDialogs dialogs;
+        TFakeModelDialogs dialogs;
+        dialogs.editor = [](TMK& model) {
+            model.Blocks[1].fill('e');
+            return true;
+        };
+        dialogs.journals = [](TMK& model) {
+            model.Blocks[12].fill('j');
+            return true;
+        };
         TMK m;
         m.SetDialogs(&dialogs);
         m.Image = MakeImage(8128, StandardLayout());

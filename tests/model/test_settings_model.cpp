@@ -1,6 +1,5 @@
 #include <QRandomGenerator>
 #include <QTest>
-#include <functional>
 
 #include "catalogues/device_caps.h"
 #include "catalogues/prot_catalogue.h"
@@ -9,6 +8,7 @@
 #include "common/language.h"
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
+#include "support/fake_model_dialogs.h"
 #include "support/settings_image.h"
 
 using namespace tc;
@@ -16,30 +16,11 @@ using namespace tc::test;
 
 namespace {
 
-class FakeDialogs : public IModelDialogs {
-  public:
-    std::function<bool(TMK&)> editor = [](TMK&) { return false; };
-    std::function<bool(TMK&)> journals = [](TMK&) { return false; };
-    int editorRuns = 0, journalRuns = 0, oscRuns = 0;
-    QStringList errors;
-
-    bool RunEditor(TMK& m) override {
-        ++editorRuns;
-        return editor(m);
-    }
-    bool RunJournals(TMK& m) override {
-        ++journalRuns;
-        return journals(m);
-    }
-    void RunOscilloscope(TMK&) override { ++oscRuns; }
-    void ShowError(const QString& text) override { errors << text; }
-};
-
 // A model with fake dialogs over a standard 8128-byte image, its blocks loaded as after a read.
 struct TLoadedModel {
     TLayout layout = StandardLayout();
     QByteArray image;
-    FakeDialogs dialogs;
+    TFakeModelDialogs dialogs;
     TMK m;
 
     explicit TLoadedModel(uint8_t seed = 0) : image(MakeImage(8128, layout, 14, 0, seed)) {
@@ -125,7 +106,7 @@ class TestSettingsModel : public QObject {
     // Random headers over images of random sizes: every operation stays inside the image and keeps its size.
     void randomHeadersStayInsideTheImage() {
         QRandomGenerator rng(2024);
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         dialogs.editor = [](TMK&) { return true; };
         dialogs.journals = [](TMK&) { return true; };
         TMK m;
@@ -150,7 +131,7 @@ class TestSettingsModel : public QObject {
             }
             QCOMPARE(m.Image.size(), size);
             for (int k : kModelBlocks)
-                QCOMPARE(m.Blocks[k].size(), TMK::BlockSizes[k]);
+                QCOMPARE(m.Blocks[k].size(), ModelBlockSizes[k]);
         }
     }
 
@@ -182,7 +163,7 @@ class TestSettingsModel : public QObject {
 
         QByteArray want = image;
         for (int k : kModelBlocks)
-            want.replace(layout[k].Address - 32, TMK::BlockSizes[k], m.Blocks[k]);
+            want.replace(layout[k].Address - 32, ModelBlockSizes[k], m.Blocks[k]);
         const QString diff = tc::test::FirstDifference(m.Image, want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(m.Image.size(), image.size());
@@ -197,7 +178,7 @@ class TestSettingsModel : public QObject {
         m.LoadSettingsBlocks();
         for (int k : kModelBlocks) {
             if (k == 13) continue;
-            QCOMPARE(m.Blocks[k], ImageBytesOf(image, layout[k], TMK::BlockSizes[k]));
+            QCOMPARE(m.Blocks[k], ImageBytesOf(image, layout[k], ModelBlockSizes[k]));
         }
         QCOMPARE(m.Blocks[13], block13Before); // not part of the whole set
 
@@ -205,9 +186,9 @@ class TestSettingsModel : public QObject {
             m.Blocks[k].fill(char(k + 1));
         m.StoreSettingsBlocks();
         for (int k : kModelBlocks) {
-            const QByteArray stored = ImageBytesOf(m.Image, layout[k], TMK::BlockSizes[k]);
+            const QByteArray stored = ImageBytesOf(m.Image, layout[k], ModelBlockSizes[k]);
             QCOMPARE(stored, k == 13 ? ImageBytesOf(image, layout[13], 16)
-                                     : QByteArray(TMK::BlockSizes[k], char(k + 1)));
+                                     : QByteArray(ModelBlockSizes[k], char(k + 1)));
         }
     }
 
@@ -291,7 +272,7 @@ class TestSettingsModel : public QObject {
         const TLayout layout = StandardLayout();
         QByteArray image = MakeImage(8128, layout, 14, variant);
         SetProtocolIndexInImage(image, layout, uint16_t(protocolIndex));
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.ModelCode = uint16_t(modelCode);
@@ -311,7 +292,7 @@ class TestSettingsModel : public QObject {
 
     void editorFailureRestoresBlocks() {
         const QByteArray image = MakeImage(8128, StandardLayout());
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.Image = image;
@@ -331,7 +312,7 @@ class TestSettingsModel : public QObject {
         const TLayout layout = StandardLayout();
         QByteArray image = MakeImage(8128, layout);
         SetProtocolIndexInImage(image, layout, 1);
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.ModelCode = 0x8003;
@@ -382,7 +363,7 @@ class TestSettingsModel : public QObject {
     void journalsCancelLeavesImage() {
         QFETCH(bool, throws);
         const QByteArray image = MakeImage(8128, StandardLayout());
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.Image = image;
@@ -417,7 +398,7 @@ class TestSettingsModel : public QObject {
     void oscilloscopeNotSupported() {
         QFETCH(bool, english);
         QFETCH(QString, message);
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.ModelCode = 0x0D01; // a device without an oscilloscope
@@ -431,7 +412,7 @@ class TestSettingsModel : public QObject {
     }
 
     void oscilloscopeLoadsRecords() {
-        FakeDialogs dialogs;
+        TFakeModelDialogs dialogs;
         TMK m;
         m.SetDialogs(&dialogs);
         m.ModelCode = 0x8003;
@@ -474,8 +455,10 @@ class TestSettingsModel : public QObject {
         QCOMPARE(m.FindMeasuredParameter(5), m.MeasPars[0].get());
         QCOMPARE(m.FindMeasuredParameter(7), m.MeasPars[1].get());
         QCOMPARE(m.FindMeasuredParameter(6), nullptr);
+        // Rebuilt whole for the device the model was created for (no capabilities): 63 parameters.
         m.BuildMeasuredParameters();
-        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters().size());
+        QCOMPARE(int(m.MeasPars.size()), 63);
+        QCOMPARE(m.MeasPars[0]->ClassName, QStringLiteral("TVelocity"));
     }
 };
 

@@ -11,41 +11,22 @@
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
 #include "link/memory_layout.h"
+#include "support/bytes_compare.h"
+#include "support/cli_run.h"
 #include "support/env.h"
+#include "support/link_support.h"
+#include "support/settings_image.h"
 #include "support/sim_process.h"
 
 using namespace tc;
-using tc::test::TSimProcess;
+using namespace tc::test;
 
 namespace {
 
-// Data sizes of the settings blocks the program models; block 11 has none.
-const int ModelBlockSizes[14] = {168, 28, 64, 420, 132, 76, 860, 80, 40, 424, 60, -1, 664, 16};
 const int OscPositions[2] = {3542, 7606};
 
 QString RawClient() {
     return QStringLiteral(TRIPCONF_TESTS_DIR "/sim/raw_client.py");
-}
-
-struct TRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
-TRun Run(const QString& program, const QStringList& args, int timeoutMs = 30000) {
-    QProcess p;
-    p.start(program, args);
-    TRun r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.err = "timed out";
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err += QString::fromUtf8(p.readAllStandardError());
-    return r;
 }
 
 QString Python() {
@@ -91,7 +72,7 @@ class TestSim : public QObject {
             {0, 68}, {OscPositions[0], OscPositions[0] + 520}, {OscPositions[1], OscPositions[1] + 520}};
         for (int k = 0; k < 14; ++k) {
             const int from = le::u16(image, 4 + 4 * k) - 32, length = le::u16(image, 6 + 4 * k);
-            if (ModelBlockSizes[k] >= 0) QCOMPARE(length - 4, ModelBlockSizes[k]);
+            if (k != 11) QCOMPARE(length - 4, ModelBlockSizes[k]);
             QVERIFY(length >= 4);
             QVERIFY2(from >= 0 && from + length <= size / 2 - 32, qPrintable(QString("block %1").arg(k)));
             for (const auto& [a, b] : taken)
@@ -128,11 +109,10 @@ class TestSim : public QObject {
         QByteArray content(fileSize, 0);
         for (int i = 0; i < fileSize; ++i)
             content[i] = char((i * 7 + i / 251) & 0xFF);
-        QFile f(dir.filePath("m.bin"));
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == fileSize);
-        f.close();
+        const QString file = dir.filePath("m.bin");
+        QVERIFY(WriteRaw(file, content));
         TSimProcess sim;
-        const bool started = sim.Start({"--address", QString::number(address), "--memory", f.fileName()});
+        const bool started = sim.Start({"--address", QString::number(address), "--memory", file});
         QCOMPARE(started, accepted);
         if (!accepted) {
             QVERIFY(sim.Process().state() == QProcess::NotRunning || sim.Process().waitForFinished(3000));
@@ -178,9 +158,9 @@ class TestSim : public QObject {
     }
     void wrongCommandLines() {
         QFETCH(QStringList, args);
-        const TRun r = Run(test::SimPath(), args);
+        const TCliRun r = RunProgram(SimPath(), args);
         QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains("see --help"), qPrintable(r.err));
+        QVERIFY2(r.errText().contains("see --help"), qPrintable(r.errText()));
         QVERIFY(r.out.isEmpty());
     }
 
@@ -201,25 +181,23 @@ class TestSim : public QObject {
         QVERIFY2(sim.Start({"--address", QString::number(address), "--model", "4660", "--seed", "11"}),
                  qPrintable(sim.Errors()));
         const QString addr = QString::number(address);
-        const TRun read = Run(python, {RawClient(), sim.Path(), addr, "read", dir.filePath("read.bin")});
-        QVERIFY2(read.exitCode == 0, qPrintable(read.err));
-        QCOMPARE(read.out.trimmed(), QStringLiteral("4660"));
+        const TCliRun read =
+            RunProgram(python, {RawClient(), sim.Path(), addr, "read", dir.filePath("read.bin")});
+        QVERIFY2(read.exitCode == 0, qPrintable(read.errText()));
+        QCOMPARE(read.outText().trimmed(), QStringLiteral("4660"));
 
         QByteArray block(70, 0);
         for (int i = 0; i < 70; ++i)
             block[i] = char(0xA0 + i);
-        QFile data(dir.filePath("block.bin"));
-        QVERIFY(data.open(QIODevice::WriteOnly) && data.write(block) == 70);
-        data.close();
+        const QString blockFile = dir.filePath("block.bin");
+        QVERIFY(WriteRaw(blockFile, block));
         const int at = 0x0400;
-        const TRun write =
-            Run(python, {RawClient(), sim.Path(), addr, "write", QString::number(at), data.fileName()});
-        QVERIFY2(write.exitCode == 0, qPrintable(write.err));
+        const TCliRun write =
+            RunProgram(python, {RawClient(), sim.Path(), addr, "write", QString::number(at), blockFile});
+        QVERIFY2(write.exitCode == 0, qPrintable(write.errText()));
 
         const QByteArray after = sim.Stop();
-        QFile readFile(dir.filePath("read.bin"));
-        QVERIFY(readFile.open(QIODevice::ReadOnly));
-        const QByteArray before = readFile.readAll();
+        const QByteArray before = ReadRaw(dir.filePath("read.bin"));
         QCOMPARE(before.size(), qsizetype(MemorySizeAt(uint8_t(address))));
         QCOMPARE(after.mid(at, 70), block);
         QCOMPARE(after.left(at) + after.mid(at + 70), before.left(at) + before.mid(at + 70));
@@ -249,16 +227,14 @@ class TestSim : public QObject {
         QFETCH(QList<QByteArray>, steps);
         TSimProcess sim;
         QVERIFY2(sim.Start(), qPrintable(sim.Errors()));
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        link.SelectPath(sim.Path());
-        link.SetActive(true);
-        link.FirstByteTimeout = 100;
+        auto link = OpenLinkTo(sim.Path());
+        link->FirstByteTimeout = 100;
         for (int i = 0; i < steps.size(); ++i) {
-            link.BeginCommand(0xFC, uint8_t(steps[i][0]));
+            link->BeginCommand(0xFC, uint8_t(steps[i][0]));
             for (char c : steps[i].mid(1))
-                link.PutByte(uint8_t(c));
+                link->PutByte(uint8_t(c));
             try {
-                link.TransactOnce();
+                link->TransactOnce();
                 QVERIFY2(i + 1 < steps.size(), "the last request was answered");
             } catch (const Error& e) {
                 QCOMPARE(i, steps.size() - 1);
@@ -281,29 +257,27 @@ class TestSim : public QObject {
         TSimProcess sim;
         // Identify requests first, so that the spoilt reply falls on the wanted block write request.
         QVERIFY2(sim.Start({"--bad-checksum-every", "3", "--verbose"}), qPrintable(sim.Errors()));
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        link.SelectPath(sim.Path());
-        link.SetActive(true);
-        link.FirstByteTimeout = 100;
+        auto link = OpenLinkTo(sim.Path());
+        link->FirstByteTimeout = 100;
         for (int i = 0; i < 3 - spoilt; ++i)
-            link.Request(0xFC, CmdIdentify);
+            link->Request(0xFC, CmdIdentify);
         const QByteArray data = QByteArray::fromHex("0102030405");
         const uint16_t at = 0x0300;
-        link.BeginCommand(0xFC, CmdBeginBlockWrite);
-        link.PutWord(at);
-        link.PutWord(uint16_t(data.size()));
-        link.Transact();
-        link.BeginCommand(0xFC, CmdWriteChunk);
-        link.PutWord(0);
-        link.PutWord(uint16_t(data.size()));
+        link->BeginCommand(0xFC, CmdBeginBlockWrite);
+        link->PutWord(at);
+        link->PutWord(uint16_t(data.size()));
+        link->Transact();
+        link->BeginCommand(0xFC, CmdWriteChunk);
+        link->PutWord(0);
+        link->PutWord(uint16_t(data.size()));
         for (char c : data)
-            link.PutByte(uint8_t(c));
-        link.Transact();
-        link.BeginCommand(0xFC, CmdFinishBlockWrite);
-        link.PutWord(at);
-        link.PutWord(uint16_t(data.size()));
-        link.Transact();
-        link.SetActive(false);
+            link->PutByte(uint8_t(c));
+        link->Transact();
+        link->BeginCommand(0xFC, CmdFinishBlockWrite);
+        link->PutWord(at);
+        link->PutWord(uint16_t(data.size()));
+        link->Transact();
+        link->SetActive(false);
         QCOMPARE(sim.Stop().mid(at, data.size()), data);
         QVERIFY2(sim.Errors().contains("checksum spoilt"), qPrintable(sim.Errors()));
     }
@@ -311,13 +285,11 @@ class TestSim : public QObject {
     void hangUpEndsTheEmulator() {
         TSimProcess sim;
         QVERIFY2(sim.Start({"--hangup-after", "2"}), qPrintable(sim.Errors()));
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        link.SelectPath(sim.Path());
-        link.SetActive(true);
-        link.Request(0xFC, CmdIdentify);
-        link.Request(0xFC, CmdIdentify);
+        auto link = OpenLinkTo(sim.Path());
+        link->Request(0xFC, CmdIdentify);
+        link->Request(0xFC, CmdIdentify);
         QVERIFY(sim.Process().state() == QProcess::Running);
-        QVERIFY_THROWS_EXCEPTION(Error, link.Request(0xFC, CmdIdentify));
+        QVERIFY_THROWS_EXCEPTION(Error, link->Request(0xFC, CmdIdentify));
         QVERIFY(sim.Process().waitForFinished(3000));
         QCOMPARE(sim.Stop().size(), 8192); // the memory is still dumped
     }
@@ -327,15 +299,13 @@ class TestSim : public QObject {
         auto readPages = [](const QStringList& args, int pages) -> qint64 {
             TSimProcess sim;
             if (!sim.Start(args)) return -1;
-            TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-            link.SelectPath(sim.Path());
-            link.SetActive(true);
+            auto link = OpenLinkTo(sim.Path());
             QElapsedTimer t;
             t.start();
             for (int n = 1; n <= pages; ++n) {
-                link.BeginCommand(0xFC, CmdReadPage);
-                link.PutWord(uint16_t(n));
-                link.Transact();
+                link->BeginCommand(0xFC, CmdReadPage);
+                link->PutWord(uint16_t(n));
+                link->Transact();
             }
             return t.nsecsElapsed() / 1000;
         };

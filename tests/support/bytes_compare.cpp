@@ -1,5 +1,6 @@
 #include "support/bytes_compare.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace tc::test {
@@ -19,6 +20,11 @@ QString FirstDifference(const QByteArray& got, const QByteArray& want) {
 bool WriteRaw(const QString& path, const QByteArray& data) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+QString WriteRawIn(const QString& folder, const QString& name, const QByteArray& data) {
+    const QString path = QDir(folder).filePath(name);
+    return WriteRaw(path, data) ? path : QString();
 }
 
 QByteArray ReadRaw(const QString& path) {

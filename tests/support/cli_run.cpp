@@ -7,8 +7,12 @@
 namespace tc::test {
 
 TCliRun RunCli(const QStringList& args, int timeoutMs) {
+    return RunProgram(CliPath(), args, timeoutMs);
+}
+
+TCliRun RunProgram(const QString& program, const QStringList& args, int timeoutMs) {
     QProcess p;
-    p.start(CliPath(), args);
+    p.start(program, args);
     TCliRun r;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();

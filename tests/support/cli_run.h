@@ -1,4 +1,4 @@
-// Runs tripconf-cli from a test and collects what it printed.
+// Runs tripconf-cli (or another program) from a test and collects what it printed.
 #pragma once
 
 #include <QByteArray>
@@ -17,5 +17,7 @@ struct TCliRun {
 };
 
 TCliRun RunCli(const QStringList& args, int timeoutMs = 60000);
+// Any program, the same way.
+TCliRun RunProgram(const QString& program, const QStringList& args, int timeoutMs = 60000);
 
 } // namespace tc::test

@@ -5,12 +5,13 @@
 namespace tc::test {
 
 TLayout StandardLayout() {
-    static constexpr int kSizes[14] = {168, 28, 64, 420, 132, 76, 860, 80, 40, 424, 60, 100, 664, 16};
+    constexpr int block11Size = 100;
     TLayout l{};
     int pos = 68;
     for (int k = 0; k < 14; ++k) {
-        l[k] = {uint16_t(pos + 32), uint16_t(kSizes[k] + 4)};
-        pos += kSizes[k] + 4;
+        const int size = k == 11 ? block11Size : ModelBlockSizes[k];
+        l[k] = {uint16_t(pos + 32), uint16_t(size + 4)};
+        pos += size + 4;
     }
     return l;
 }

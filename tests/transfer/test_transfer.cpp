@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
@@ -14,6 +13,9 @@
 #include "link/port_discovery.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "support/bytes_compare.h"
+#include "support/error_of.h"
+#include "support/link_support.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
 #include "transfer/transfer.h"
@@ -23,22 +25,6 @@ using namespace tc::test;
 
 namespace {
 
-// The link on the emulator's terminal, and nothing else of the machine.
-std::unique_ptr<TKS_RS> LinkTo(const TSimProcess& sim) {
-    auto link = std::make_unique<TKS_RS>(std::make_shared<TFixedPortDiscovery>());
-    link->SelectPath(sim.Path());
-    return link;
-}
-
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
-
-// Pages 1 ... S/64-1 and S/64+1 ... S/32-1.
 QList<int> ExpectedPages(int memorySize) {
     QList<int> pages;
     for (int half = 0; half < 2; ++half)
@@ -98,7 +84,7 @@ class TestTransfer : public QObject {
                                        "--verbose"} +
                            faults),
                  qPrintable(sim.Errors()));
-        auto link = LinkTo(sim);
+        auto link = LinkTo(sim.Path());
         TMK model;
         TRecordingProgress progress;
         bool read = false;
@@ -158,8 +144,8 @@ class TestTransfer : public QObject {
 
         TSimProcess sim;
         QVERIFY(sim.Start({"--address", "0xFC", "--model", "77", "--memory",
-                           WriteFile(m_dir, "device.bin", device), "--verbose"}));
-        auto link = LinkTo(sim);
+                           WriteRawIn(m_dir.path(), "device.bin", device), "--verbose"}));
+        auto link = LinkTo(sim.Path());
         TRecordingProgress progress;
         const QString backups = m_dir.filePath("backups");
         TWriteResult result;
@@ -255,8 +241,8 @@ class TestTransfer : public QObject {
 
         TSimProcess sim;
         QVERIFY(sim.Start({"--address", "0xFD", "--model", "77", "--memory",
-                           WriteFile(m_dir, "refuse.bin", device), "--verbose"}));
-        auto link = LinkTo(sim);
+                           WriteRawIn(m_dir.path(), "refuse.bin", device), "--verbose"}));
+        auto link = LinkTo(sim.Path());
         TRecordingProgress progress;
         const QString backups = m_dir.filePath("refused-backups");
         TWriteResult result;
@@ -306,19 +292,16 @@ class TestTransfer : public QObject {
         model.LoadSettingsBlocks();
 
         TSimProcess sim;
-        QVERIFY(sim.Start({"--memory", WriteFile(m_dir, "damaged.bin", device), "--verbose"}));
-        auto link = LinkTo(sim);
+        QVERIFY(sim.Start({"--memory", WriteRawIn(m_dir.path(), "damaged.bin", device), "--verbose"}));
+        auto link = LinkTo(sim.Path());
         TRecordingProgress progress;
         // A plain file where the backup folder should be.
-        const QString backups = backupFails ? WriteFile(m_dir, "not-a-folder", "x") + "/backups"
+        const QString backups = backupFails ? WriteRawIn(m_dir.path(), "not-a-folder", "x") + "/backups"
                                             : m_dir.filePath("damaged-backups");
-        QString error;
-        try {
+        const QString error = ErrorOf([&] {
             TPortSession session(*link);
             WriteDeviceSettings(*link, model, progress, backups);
-        } catch (const Error& e) {
-            error = e.message();
-        }
+        });
         QVERIFY2(error.contains(message), qPrintable(error));
         QVERIFY(error.contains("ничего не записано"));
         QVERIFY(!link->IsOpen());
@@ -330,7 +313,7 @@ class TestTransfer : public QObject {
     void cancelWhileConnecting() {
         TSimProcess sim;
         QVERIFY(sim.Start({"--drop-every", "1"}));
-        auto link = LinkTo(sim);
+        auto link = LinkTo(sim.Path());
         TMK model;
         TRecordingProgress progress;
         progress.CancelAfter(600);
@@ -353,7 +336,7 @@ class TestTransfer : public QObject {
     void connectingGivesUpAtTheDeadline() {
         TSimProcess sim;
         QVERIFY(sim.Start({"--drop-every", "1"}));
-        auto link = LinkTo(sim);
+        auto link = LinkTo(sim.Path());
         TRecordingProgress progress;
         TPortSession session(*link);
         QVERIFY_THROWS_EXCEPTION(Error, ConnectToDevice(*link, progress, QDeadlineTimer(500)));
@@ -362,18 +345,15 @@ class TestTransfer : public QObject {
     void deviceStopsAnsweringMidRead() {
         TSimProcess sim;
         QVERIFY(sim.Start({"--hangup-after", "60"}));
-        auto link = LinkTo(sim);
+        auto link = LinkTo(sim.Path());
         TMK model;
         model.Image = QByteArray(100, 'k'); // settings the user had before
         model.ModelCode = 9;
         TRecordingProgress progress;
-        QString error;
-        try {
+        const QString error = ErrorOf([&] {
             TPortSession session(*link);
             ReadDeviceSettings(*link, model, progress);
-        } catch (const Error& e) {
-            error = e.message();
-        }
+        });
         QCOMPARE(error, link_text::NoLink.text());
         QVERIFY(!link->IsOpen());
         QCOMPARE(model.Image, QByteArray(100, 'k'));

@@ -1,5 +1,4 @@
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +15,9 @@
 #include "link/port_discovery.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "support/bytes_compare.h"
+#include "support/fake_model_dialogs.h"
+#include "support/shots.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
 #include "transfer/transfer.h"
@@ -43,20 +45,6 @@ class TFakeFileDlg : public TSettingsFileDlg {
     QString ChooseSaveName() override { return saveName; }
     QString ChooseOpenName() override { return openName; }
     bool AskYesNo(const QString& text) override { return tc::AskYesNo(text); }
-    void ShowError(const QString& text) override { tc::ShowError(text); }
-};
-
-// The editor and viewers, answered by the test.
-class TFakeModelDialogs : public IModelDialogs {
-  public:
-    bool confirm = true;
-    int editorRuns = 0;
-    bool RunEditor(TMK&) override {
-        ++editorRuns;
-        return confirm;
-    }
-    bool RunJournals(TMK&) override { return false; }
-    void RunOscilloscope(TMK&) override {}
     void ShowError(const QString& text) override { tc::ShowError(text); }
 };
 
@@ -89,15 +77,8 @@ class TestMainWindow : public QObject {
             if (Button(b)->isEnabled() != enabled) return false;
         return true;
     }
-    void WriteIni(const QByteArray& text) {
-        QFile f(Ini());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray ReadIni() {
-        QFile f(Ini());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void WriteIni(const QByteArray& text) { QVERIFY(WriteRaw(Ini(), text)); }
+    QByteArray ReadIni() { return ReadRaw(Ini()); }
     // Starts the window as the program does, with its settings file in the test folder.
     void Open(const QString& settingsPath = {}) {
         TMainFormEnv env;
@@ -122,12 +103,6 @@ class TestMainWindow : public QObject {
         WriteSettingsFile(path, code, image);
         return path;
     }
-    void Shot(QWidget* w, const QString& name) {
-        const QString dir = qEnvironmentVariable("TRIPCONF_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
-        w->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
-    }
     QStringList ErrorsShown() const {
         QStringList out;
         for (const TShown& s : m_shown)
@@ -141,6 +116,8 @@ class TestMainWindow : public QObject {
         m_shown.clear();
         m_answers.clear();
         m_modelDialogs = {};
+        m_modelDialogs.editor = [](TMK&) { return true; };
+        m_modelDialogs.onError = [](const QString& text) { tc::ShowError(text); };
         SetMessageHook([this](MessageKind kind, const QString& text) {
             m_shown.append({kind, text});
             if (kind != MessageKind::Confirm || m_answers.empty()) return true;
@@ -190,7 +167,7 @@ class TestMainWindow : public QObject {
             QCOMPARE(Child<QCheckBox>("cbEnglishVersion")->text(), QString("English language"));
             QVERIFY(ImageButtonsEnabled(false));
             QVERIFY(Button("bGetParams")->isEnabled());
-            Shot(m_form.get(), english ? "main-en-start" : "main-ru-start");
+            QVERIFY(SaveShot(*m_form, english ? "main-en-start" : "main-ru-start"));
         }
     }
 
@@ -234,10 +211,10 @@ class TestMainWindow : public QObject {
         QVERIFY(!m_form->Modified());
 
         // Editor cancelled: nothing changes; confirmed: modified.
-        m_modelDialogs.confirm = false;
+        m_modelDialogs.editor = [](TMK&) { return false; };
         Button("bEditParams")->click();
         QVERIFY(!m_form->Modified());
-        m_modelDialogs.confirm = true;
+        m_modelDialogs.editor = [](TMK&) { return true; };
         Button("bEditParams")->click();
         QCOMPARE(m_modelDialogs.editorRuns, 2);
         QVERIFY(m_form->Modified());
@@ -329,12 +306,13 @@ class TestMainWindow : public QObject {
         const QByteArray device = MakeMemory(8192, plan, 6);
         TSimProcess sim;
         QVERIFY(sim.Start({"--address", "0xFD", "--model", "42", "--memory",
-                           SaveRaw("window-device.bin", device), "--reply-delay", "2", "--verbose"}));
+                           WriteRawIn(m_dir.path(), "window-device.bin", device), "--reply-delay", "2",
+                           "--verbose"}));
         WriteIniForSim(sim);
         Open();
-        Shot(m_form.get(), "main-ru-before-read");
+        QVERIFY(SaveShot(*m_form, "main-ru-before-read"));
         Child<QCheckBox>("cbEnglishVersion")->click();
-        Shot(m_form.get(), "main-en-before-read");
+        QVERIFY(SaveShot(*m_form, "main-en-before-read"));
         Child<QCheckBox>("cbEnglishVersion")->click();
 
         // While the read runs, nothing may start another procedure; the progress window shows it.
@@ -348,7 +326,7 @@ class TestMainWindow : public QObject {
                                ImageButtonsEnabled(false) && m_form->Busy();
             QCOMPARE(progress->windowTitle(), QString("Progress..."));
             QVERIFY(progress->bCancel->isHidden());
-            Shot(progress, "progress-reading-ru");
+            QVERIFY(SaveShot(*progress, "progress-reading-ru"));
         });
         probe.start(5);
         Button("bGetParams")->click();
@@ -360,9 +338,9 @@ class TestMainWindow : public QObject {
         QVERIFY(!m_form->findChild<TProgressDlg*>());
         QCOMPARE(m_form->Model()->ModelCode, uint16_t(42));
         QCOMPARE(m_form->Model()->Image, ImageFromMemory(device));
-        Shot(m_form.get(), "main-ru-after-read");
+        QVERIFY(SaveShot(*m_form, "main-ru-after-read"));
         Child<QCheckBox>("cbEnglishVersion")->click();
-        Shot(m_form.get(), "main-en-after-read");
+        QVERIFY(SaveShot(*m_form, "main-en-after-read"));
         Child<QCheckBox>("cbEnglishVersion")->click();
 
         // An edit, then the write: the final message names the backup of the device's settings.
@@ -435,7 +413,7 @@ class TestMainWindow : public QObject {
             QVERIFY(progress);
             QCOMPARE(progress->lText->text(), QString("Не могу подключиться к МК..."));
             QVERIFY(!progress->pbProgress->isVisible());
-            Shot(progress, "progress-connecting-ru");
+            QVERIFY(SaveShot(*progress, "progress-connecting-ru"));
             QTest::mouseClick(progress->bCancel, Qt::LeftButton);
             cancelled = true;
         });
@@ -459,7 +437,7 @@ class TestMainWindow : public QObject {
             progress.SetCancelVisible(true);
             progress.SetText(transfer_text::Connecting.text());
             QCOMPARE(progress.bCancel->text(), english ? QString("Cancel") : QString("Отмена"));
-            Shot(&progress, "progress-connecting-" + lang);
+            QVERIFY(SaveShot(progress, "progress-connecting-" + lang));
             // Esc or the close button only cancel; the window stays until the procedure ends.
             QTest::keyClick(&progress, Qt::Key_Escape);
             QVERIFY(progress.CancelRequested());
@@ -471,7 +449,7 @@ class TestMainWindow : public QObject {
             progress.SetPosition(101);
             QCOMPARE(progress.pbProgress->value(), 100);
             progress.SetPosition(64);
-            Shot(&progress, "progress-writing-" + lang);
+            QVERIFY(SaveShot(progress, "progress-writing-" + lang));
         }
     }
 
@@ -493,13 +471,6 @@ class TestMainWindow : public QObject {
     }
 
   private:
-    QString SaveRaw(const char* name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(QLatin1String(name));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
-    }
 };
 
 int main(int argc, char** argv) {

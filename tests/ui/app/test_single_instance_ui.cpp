@@ -7,15 +7,11 @@
 #include <QTest>
 
 #include "appconfig/single_instance.h"
+#include "support/bytes_compare.h"
 
 using namespace tc;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void StartCopy(QProcess& p, const QString& program) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -54,7 +50,7 @@ class TestSingleInstance : public QObject {
         QVERIFY(first.waitForStarted(5000));
         // The first copy creates its settings file beside it when its window shows.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_ini), 15000);
-        const QByteArray before = ReadAll(m_ini);
+        const QByteArray before = tc::test::ReadRaw(m_ini);
         const QDateTime modified = QFileInfo(m_ini).lastModified();
 
         QProcess second;
@@ -64,7 +60,7 @@ class TestSingleInstance : public QObject {
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(second.readAllStandardOutput(), QByteArray());
 
-        QCOMPARE(ReadAll(m_ini), before);
+        QCOMPARE(tc::test::ReadRaw(m_ini), before);
         QCOMPARE(QFileInfo(m_ini).lastModified(), modified);
         QTest::qWait(300);
         QCOMPARE(first.state(), QProcess::Running);

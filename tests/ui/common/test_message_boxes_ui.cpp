@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -6,6 +5,7 @@
 
 #include "common/errors.h"
 #include "common/language.h"
+#include "support/shots.h"
 #include "ui/app/application_ui.h"
 #include "ui/common/message_boxes_ui.h"
 
@@ -123,11 +123,9 @@ class TestMessageBoxes : public QObject {
     }
 
   private:
-    // Looking at the boxes: TRIPCONF_SHOTS names a folder for screenshots.
+    // Pictures of the boxes for a look.
     void SaveShots(MessageKind kind, const QString& title) {
-        QString dir = qEnvironmentVariable("TRIPCONF_SHOTS");
-        if (dir.isEmpty()) return;
-        QDir().mkpath(dir);
+        if (!test::ShotsWanted()) return;
         const BiText sample[] = {
             {"Не вижу МК.", "I can not find the device."},
             {"Настройки записаны в МК", "The settings are recorded in the device"},
@@ -137,8 +135,8 @@ class TestMessageBoxes : public QObject {
             auto box = CreateMessageBox(kind, sample[int(kind)].text(english), nullptr);
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box.get()));
-            box->grab().save(
-                QStringLiteral("%1/message-%2-%3.png").arg(dir, title.toLower(), english ? "en" : "ru"));
+            QVERIFY(test::SaveShot(
+                *box, QStringLiteral("message-%1-%2").arg(title.toLower(), english ? "en" : "ru")));
         }
     }
 };

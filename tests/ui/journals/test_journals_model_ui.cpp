@@ -10,6 +10,7 @@
 #include "common/errors.h"
 #include "journals/demo_journals.h"
 #include "model/settings_model.h"
+#include "support/fake_model_dialogs.h"
 #include "support/settings_image.h"
 #include "ui/journals/view_journals_dlg.h"
 #include "ui/oscilloscope/view_osc_dlg.h"
@@ -18,33 +19,12 @@ using namespace tc;
 
 namespace {
 
-// The real viewers, driven by a step that runs once the modal dialog is up.
-class Dialogs : public IModelDialogs {
-  public:
-    std::function<void(QWidget*)> step;
-    QStringList errors;
-    int opened = 0;
-
-    bool RunEditor(TMK&) override { return false; }
-    bool RunJournals(TMK& model) override {
-        ++opened;
-        Drive();
-        return RunViewJournalsDlg(model, nullptr);
-    }
-    void RunOscilloscope(TMK& model) override {
-        ++opened;
-        Drive();
-        RunViewOscDlg(model, nullptr);
-    }
-    void ShowError(const QString& text) override { errors << text; }
-
-  private:
-    void Drive() {
-        QTimer::singleShot(0, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) step(modal);
-        });
-    }
-};
+// Runs `step` on the modal dialog once it is up.
+void Drive(const std::function<void(QWidget*)>& step) {
+    QTimer::singleShot(0, [step] {
+        if (QWidget* modal = QApplication::activeModalWidget()) step(modal);
+    });
+}
 
 TMK_ViewJournalsDlg* Journals(QWidget* w) {
     return qobject_cast<TMK_ViewJournalsDlg*>(w);
@@ -63,14 +43,26 @@ void ClearEverything(QWidget* w) {
 
 class TestJournalsModelUi : public QObject {
     Q_OBJECT
-    Dialogs m_dialogs;
+    // The real viewers, driven by m_step.
+    test::TFakeModelDialogs m_dialogs;
+    std::function<void(QWidget*)> m_step;
     TMK* m_model = nullptr;
     test::TLayout m_layout = test::StandardLayout();
 
     int Block10() const { return m_layout[10].Address - 32; }
+    int Opened() const { return m_dialogs.journalRuns + m_dialogs.oscRuns; }
 
   private slots:
     void init() {
+        m_dialogs = {};
+        m_dialogs.journals = [this](TMK& model) {
+            Drive(m_step);
+            return RunViewJournalsDlg(model, nullptr);
+        };
+        m_dialogs.oscilloscope = [this](TMK& model) {
+            Drive(m_step);
+            RunViewOscDlg(model, nullptr);
+        };
         m_model = new TMK;
         m_model->SetDialogs(&m_dialogs);
         QByteArray image = test::MakeImage(8128, m_layout, 14, 1);
@@ -78,8 +70,6 @@ class TestJournalsModelUi : public QObject {
         m_model->Image = image;
         m_model->ReadHeader();
         m_model->LoadSettingsBlocks();
-        m_dialogs.errors.clear();
-        m_dialogs.opened = 0;
     }
     void cleanup() {
         delete m_model;
@@ -95,7 +85,7 @@ class TestJournalsModelUi : public QObject {
         QFETCH(bool, escape);
         const QByteArray image = m_model->Image;
         const auto blocks = m_model->Blocks;
-        m_dialogs.step = [escape](QWidget* w) {
+        m_step = [escape](QWidget* w) {
             ClearEverything(w);
             if (escape)
                 QTest::keyClick(w, Qt::Key_Escape);
@@ -103,7 +93,7 @@ class TestJournalsModelUi : public QObject {
                 Journals(w)->CancelBtn->click();
         };
         m_model->ViewJournals();
-        QCOMPARE(m_dialogs.opened, 1);
+        QCOMPARE(Opened(), 1);
         QCOMPARE(m_model->Image, image);
         for (int k : {0, 6, 12}) // block 12 too, which the next viewer would not reload
             QCOMPARE(m_model->Blocks[k], blocks[k]);
@@ -111,7 +101,7 @@ class TestJournalsModelUi : public QObject {
 
     void okStoresTheClearedBlocks() {
         const QByteArray image = m_model->Image;
-        m_dialogs.step = [](QWidget* w) {
+        m_step = [](QWidget* w) {
             ClearEverything(w);
             Journals(w)->OKBtn->click();
         };
@@ -141,7 +131,7 @@ class TestJournalsModelUi : public QObject {
         m_model->LoadSettingsBlocks();
         BuildProtCatalogue(1, 0, 1); // stale: entry 0 writes codes in format 1
         QString shown;
-        m_dialogs.step = [&](QWidget* w) {
+        m_step = [&](QWidget* w) {
             shown = Journals(w)->sgErrors->item(0, 1)->text();
             Journals(w)->CancelBtn->click();
         };
@@ -164,14 +154,14 @@ class TestJournalsModelUi : public QObject {
         const QByteArray image = m_model->Image;
         QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewJournals());
         QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewOscilloscope());
-        QCOMPARE(m_dialogs.opened, 0);
+        QCOMPARE(Opened(), 0);
         QCOMPARE(m_model->Image, image);
     }
 
     void oscilloscopeOpensOnTheModelsRecords() {
         QString title;
         QImage screen;
-        m_dialogs.step = [&](QWidget* w) {
+        m_step = [&](QWidget* w) {
             auto* dlg = qobject_cast<TMK_ViewOscDlg*>(w);
             QVERIFY(dlg);
             title = dlg->windowTitle();
@@ -179,7 +169,7 @@ class TestJournalsModelUi : public QObject {
             dlg->reject();
         };
         m_model->ViewOscilloscope();
-        QCOMPARE(m_dialogs.opened, 1);
+        QCOMPARE(Opened(), 1);
         QCOMPARE(title, QString::fromUtf8("Просмотр данных осциллографа"));
         QVERIFY(screen.pixel(64, 254) != qRgb(0, 0, 0)); // the trigger-time marker
     }
@@ -187,7 +177,7 @@ class TestJournalsModelUi : public QObject {
     void badOscilloscopeRecordStopsWithAnError() {
         m_model->Image[kOscRecordAPosition] = 12; // time-scale index
         const int windows = int(QApplication::topLevelWidgets().size());
-        m_dialogs.step = [](QWidget* w) { w->close(); };
+        m_step = [](QWidget* w) { w->close(); };
         QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewOscilloscope());
         QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
         QApplication::processEvents(); // the pending step finds no dialog
@@ -196,7 +186,7 @@ class TestJournalsModelUi : public QObject {
     void oscilloscopeNeedsTheCapability() {
         le::setU32(m_model->Image, 60, 0); // variant 0 of model 1 has no oscilloscope
         m_model->ViewOscilloscope();
-        QCOMPARE(m_dialogs.opened, 0);
+        QCOMPARE(Opened(), 0);
         QCOMPARE(m_dialogs.errors,
                  QStringList{QString::fromUtf8("В данной версии МК осцилллограф не поддерживается.")});
     }

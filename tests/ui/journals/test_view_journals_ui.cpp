@@ -11,6 +11,7 @@
 #include "common/language.h"
 #include "journals/demo_journals.h"
 #include "journals/journal_grids.h"
+#include "support/shots.h"
 #include "ui/common/message_boxes_ui.h"
 #include "ui/journals/text_grid_widget.h"
 #include "ui/journals/view_journals_dlg.h"
@@ -177,8 +178,7 @@ class TestViewJournalsUi : public QObject {
     }
 
     void screenshots() {
-        const QString folder = qEnvironmentVariable("TRIPCONF_SHOTS");
-        if (folder.isEmpty()) QSKIP("TRIPCONF_SHOTS not set");
+        if (!test::ShotsWanted()) QSKIP("screenshots are off");
         for (bool english : {false, true}) {
             SetEnglish(english);
             TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
@@ -187,8 +187,8 @@ class TestViewJournalsUi : public QObject {
             for (int page = 0; page < 4; ++page) {
                 dlg.pcMain->setCurrentIndex(page);
                 QApplication::processEvents();
-                QVERIFY(dlg.grab().save(
-                    QStringLiteral("%1/journals_%2_%3.png").arg(folder, english ? "en" : "ru").arg(page)));
+                QVERIFY(test::SaveShot(
+                    dlg, QStringLiteral("journals_%1_%2").arg(english ? "en" : "ru").arg(page)));
             }
         }
     }

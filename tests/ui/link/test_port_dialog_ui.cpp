@@ -2,37 +2,25 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
+#include "support/link_support.h"
+#include "support/shots.h"
 #include "support/sim_process.h"
 #include "ui/link/port_select_dlg.h"
 
 using namespace tc;
-using tc::test::TSimProcess;
+using namespace tc::test;
 
 namespace {
-
-const QString Missing = QStringLiteral("/dev/tripconf-test-no-such-port");
-
-// Loads the link from settings listing these ports, with the stored port number.
-void Load(TKS_RS& link, const QStringList& ports, int port) {
-    QTemporaryDir dir;
-    QSettings s(dir.filePath("t.ini"), QSettings::IniFormat);
-    s.setValue("RS232/ExtraPorts", ports);
-    s.setValue("RS232/Port", port);
-    link.LoadSettings(s);
-}
 
 // Runs `act` on the port dialog once it is up (the dialog is modal, so this is queued first).
 void WhenDialogShows(const std::function<void(TKS_RS232_SetNumDlg&)>& act) {
@@ -54,13 +42,6 @@ QStringList Entries(const QComboBox& c) {
     return out;
 }
 
-void Shot(QWidget& w, const QString& name) {
-    const QString dir = qEnvironmentVariable("TRIPCONF_SHOTS_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    QVERIFY(w.grab().save(QDir(dir).filePath(name)));
-}
-
 } // namespace
 
 class TestPortDialog : public QObject {
@@ -71,8 +52,8 @@ class TestPortDialog : public QObject {
     void choosingAnotherPort() {
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        Load(link, {a.Path(), Missing, b.Path()}, 3);
+        TKS_RS link(NoMachinePorts());
+        TPortsIni({a.Path(), MissingPort, b.Path()}, 3).LoadInto(link);
         QStringList seen;
         int selected = -1;
         WhenDialogShows([&](TKS_RS232_SetNumDlg& d) {
@@ -93,8 +74,8 @@ class TestPortDialog : public QObject {
     void cancelKeepsAndReopensThePort() {
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        Load(link, {a.Path(), b.Path()}, 2);
+        TKS_RS link(NoMachinePorts());
+        TPortsIni({a.Path(), b.Path()}, 2).LoadInto(link);
         link.SetActive(false);
         WhenDialogShows([](TKS_RS232_SetNumDlg& d) {
             d.PCB->setCurrentIndex(0);
@@ -108,10 +89,10 @@ class TestPortDialog : public QObject {
     void currentPortTakenNothingPreselected() {
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        Load(link, {a.Path(), b.Path()}, 2);
+        TKS_RS link(NoMachinePorts());
+        TPortsIni({a.Path(), b.Path()}, 2).LoadInto(link);
         link.SetActive(false);
-        TKS_RS other(std::make_shared<TFixedPortDiscovery>());
+        TKS_RS other(NoMachinePorts());
         other.SelectPath(b.Path());
         other.SetActive(true);
         int selected = 0;
@@ -132,8 +113,8 @@ class TestPortDialog : public QObject {
     void centredOnTheScreen() {
         TSimProcess a;
         QVERIFY(a.Start());
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
-        Load(link, {a.Path()}, 1);
+        TKS_RS link(NoMachinePorts());
+        TPortsIni({a.Path()}, 1).LoadInto(link);
         QWidget owner; // a small window in a corner: centring on it would put the dialog there
         owner.setGeometry(10, 10, 200, 120);
         owner.show();
@@ -153,7 +134,7 @@ class TestPortDialog : public QObject {
     }
 
     void noFreePortNoDialog() {
-        TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+        TKS_RS link(NoMachinePorts());
         try {
             SelectPortDialog(link);
             QFAIL("a dialog without ports");
@@ -178,18 +159,18 @@ class TestPortDialog : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.PCB->width() >= dialog.PCB->sizeHint().width());
-        Shot(dialog, QStringLiteral("port_dialog_%1.png").arg(lang));
+        QVERIFY(SaveShot(dialog, QStringLiteral("port_dialog_%1").arg(lang)));
         dialog.PCB->showPopup();
-        Shot(*dialog.PCB->view()->window(), QStringLiteral("port_dialog_list_%1.png").arg(lang));
+        QVERIFY(SaveShot(*dialog.PCB->view()->window(), QStringLiteral("port_dialog_list_%1").arg(lang)));
         dialog.PCB->hidePopup();
 
         // The permission message as the error box will show it.
         QMessageBox box(QMessageBox::Critical, "Error", link_text::NoPermission("/dev/ttyACM0", "dialout"));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        Shot(box, QStringLiteral("permission_message_%1.png").arg(lang));
+        QVERIFY(SaveShot(box, QStringLiteral("permission_message_%1").arg(lang)));
         box.setText(link_text::InUse("/dev/ttyACM0"));
-        Shot(box, QStringLiteral("in_use_message_%1.png").arg(lang));
+        QVERIFY(SaveShot(box, QStringLiteral("in_use_message_%1").arg(lang)));
     }
 };
 

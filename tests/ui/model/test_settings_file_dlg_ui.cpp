@@ -15,6 +15,7 @@
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
 #include "support/settings_image.h"
+#include "support/shots.h"
 #include "ui/model/settings_file_dlg.h"
 
 using namespace tc;
@@ -54,11 +55,9 @@ void WhenDialogOpens(std::function<void(QFileDialog*)> act) {
     });
 }
 
-// With TRIPCONF_SHOTS set to a folder, keeps a picture of the dialog for a look.
-void Shot(QWidget* w, const char* name) {
-    const QString dir = qEnvironmentVariable("TRIPCONF_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(dir + '/' + QString::fromLatin1(name) + (IsEnglish() ? "_en" : "_ru") + ".png");
+// A picture of the dialog in the current language.
+bool Shot(QWidget* w, const char* name) {
+    return tc::test::SaveShot(*w, QString::fromLatin1(name) + (IsEnglish() ? "_en" : "_ru"));
 }
 
 } // namespace
@@ -155,7 +154,7 @@ class TestSettingsFileDlg : public QObject {
             folder = d->directory().absolutePath();
             confirmsOverwrite = !d->testOption(QFileDialog::DontConfirmOverwrite);
             d->resize(640, 420);
-            Shot(d, "save_dialog");
+            QVERIFY(Shot(d, "save_dialog"));
             d->findChild<QLineEdit*>()->setText(QStringLiteral("chosen"));
             QMetaObject::invokeMethod(d, "accept");
         });
@@ -194,7 +193,7 @@ class TestSettingsFileDlg : public QObject {
         WhenDialogOpens([&](QFileDialog* d) {
             folder = d->directory().absolutePath();
             selected = d->selectedFiles();
-            Shot(d, "open_dialog");
+            QVERIFY(Shot(d, "open_dialog"));
             QMetaObject::invokeMethod(d, "reject");
         });
         QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Cancelled);

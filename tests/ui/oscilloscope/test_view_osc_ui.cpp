@@ -8,6 +8,7 @@
 #include "common/errors.h"
 #include "common/language.h"
 #include "journals/demo_journals.h"
+#include "support/shots.h"
 #include "ui/oscilloscope/view_osc_dlg.h"
 
 using namespace tc;
@@ -98,14 +99,13 @@ class TestViewOscUi : public QObject {
     }
 
     void screenshots() {
-        const QString folder = qEnvironmentVariable("TRIPCONF_SHOTS");
-        if (folder.isEmpty()) QSKIP("TRIPCONF_SHOTS not set");
+        if (!test::ShotsWanted()) QSKIP("screenshots are off");
         for (bool english : {false, true}) {
             SetEnglish(english);
             TMK_ViewOscDlg dlg(DemoTrace());
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-            QVERIFY(dlg.grab().save(QStringLiteral("%1/osc_%2.png").arg(folder, english ? "en" : "ru")));
+            QVERIFY(test::SaveShot(dlg, QStringLiteral("osc_%1").arg(english ? "en" : "ru")));
         }
     }
 };

@@ -1,0 +1,25 @@
+#include "support/fake_model_dialogs.h"
+
+namespace tc::test {
+
+bool TFakeModelDialogs::RunEditor(TMK& model) {
+    ++editorRuns;
+    return editor && editor(model);
+}
+
+bool TFakeModelDialogs::RunJournals(TMK& model) {
+    ++journalRuns;
+    return journals && journals(model);
+}
+
+void TFakeModelDialogs::RunOscilloscope(TMK& model) {
+    ++oscRuns;
+    if (oscilloscope) oscilloscope(model);
+}
+
+void TFakeModelDialogs::ShowError(const QString& text) {
+    errors << text;
+    if (onError) onError(text);
+}
+
+} // namespace tc::test
