@@ -239,8 +239,7 @@ void TProtBase::AddParamId(uint8_t id) {
 }
 
 TProtBase* TProtList::Items(int index) const {
-    if (index < 0 || index >= Count())
-        throw RangeError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    if (index < 0 || index >= Count()) throw ListIndexError(index);
     return m_items[size_t(index)].get();
 }
 

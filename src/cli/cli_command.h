@@ -26,6 +26,10 @@ class Args {
     QList<QPair<QString, QString>> m_options;
 };
 
+// --lang en|ru, Russian when not given: sets the program's language before anything builds its texts and
+// tells whether it is English. Any other language is a usage error.
+bool ReadLanguage(const Args& args);
+
 struct Command {
     const char* name;
     const char* usage;                   // one line, shown by "tripconf-cli help"

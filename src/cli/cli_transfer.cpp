@@ -4,7 +4,6 @@
 #include <csignal>
 #include <unistd.h>
 
-#include "common/language.h"
 #include "link/device_protocol.h"
 #include "link/device_search.h"
 #include "link/link_texts.h"
@@ -72,8 +71,7 @@ void TCliProgress::ProcessEvents() {
 TTransferOptions ParseTransferOptions(const Args& args) {
     TTransferOptions o;
     o.port = args.value(QStringLiteral("port"));
-    if (args.has(QStringLiteral("lang")))
-        SetEnglish(args.value(QStringLiteral("lang")) == QLatin1String("en"));
+    ReadLanguage(args);
     const long long seconds =
         Args::Number(args.value(QStringLiteral("timeout"), QStringLiteral("10")), "--timeout");
     if (seconds <= 0) throw UsageError{QStringLiteral("--timeout must be a positive number of seconds")};

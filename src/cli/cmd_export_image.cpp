@@ -1,5 +1,6 @@
 // tripconf-cli export-image: the plain settings image of a settings file.
 #include "cli/cli_command.h"
+#include "common/files.h"
 #include "model/settings_file.h"
 
 namespace tc::cli {

@@ -1,5 +1,6 @@
 // tripconf-cli import-image: a settings file made from a plain settings image and a model code.
 #include "cli/cli_command.h"
+#include "common/files.h"
 #include "model/settings_file.h"
 
 namespace tc::cli {

@@ -5,8 +5,9 @@
 #include "cli/cli_command.h"
 #include "cli/json_out.h"
 #include "common/bytes.h"
+#include "model/block_map.h"
+#include "model/image_layout.h"
 #include "model/settings_file.h"
-#include "model/settings_model.h"
 
 namespace tc::cli {
 
@@ -20,12 +21,13 @@ template <typename T> QString JsonOrNull(const std::optional<T>& v) {
         return QString::number(*v);
 }
 
-// Bytes 4..5 of block 10 as the model would load them: inside the device block, the model block and the
-// image.
+// The protocol index as the model would load it: inside the device block, the model block and the image.
 std::optional<uint16_t> ProtocolIndexOf(const QByteArray& image, const TImageHeader& h) {
-    const TBlockDescriptor& d = h.Blocks[10];
-    const qsizetype pos = d.Position() + 4;
-    if (std::min<qsizetype>(d.DataLength(), TMK::BlockSizes[10]) < 6 || pos < 0 || pos + 2 > image.size())
+    const block_map::TField field = block_map::ProtocolIndex;
+    const TBlockDescriptor& d = h.Blocks[field.Block];
+    const qsizetype pos = d.Position() + field.Offset;
+    if (std::min<qsizetype>(d.DataLength(), ModelBlockSizes[field.Block]) < field.Offset + 2 || pos < 0 ||
+        pos + 2 > image.size())
         return std::nullopt;
     return le::u16(image, pos);
 }

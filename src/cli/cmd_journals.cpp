@@ -69,13 +69,10 @@ QString Tsv(const JournalGrids& g) {
 
 int Run(const Args& args) {
     const QString path = args.positional(0, QStringLiteral("FILE.ordvp"));
-    const QString lang = args.value(QStringLiteral("lang"), QStringLiteral("ru"));
-    if (lang != QLatin1String("en") && lang != QLatin1String("ru"))
-        throw UsageError{QStringLiteral("LANG must be en or ru, not \"%1\"").arg(lang)};
+    ReadLanguage(args);
     const QString format = args.value(QStringLiteral("format"), QStringLiteral("tsv"));
     if (format != QLatin1String("json") && format != QLatin1String("tsv"))
         throw UsageError{QStringLiteral("the format must be json or tsv, not \"%1\"").arg(format)};
-    SetEnglish(lang == QLatin1String("en"));
 
     // As the viewer opens: blocks loaded from the image, the catalogue built for these settings.
     TMK model;

@@ -1,6 +1,5 @@
 // tripconf-cli render: one screen preview of a settings file, or of a new model, as a PNG picture.
 #include <QBuffer>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "cli/cli_command.h"
 #include "cli/cmd_render.h"
 #include "common/errors.h"
+#include "common/files.h"
 #include "common/language.h"
 #include "model/preview_model.h"
 #include "model/settings_file.h"
@@ -152,9 +152,7 @@ void SavePng(const QImage& image, const QString& path) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
-        throw Error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    WriteFileAtomically(path, png, QStringLiteral("cannot write %1: %2"));
 }
 
 int Run(const Args& args) {
@@ -175,13 +173,10 @@ int Run(const Args& args) {
     const QString scheme = args.value(QStringLiteral("scheme"), QStringLiteral("day"));
     if (scheme != QLatin1String("day") && scheme != QLatin1String("night"))
         throw UsageError{QStringLiteral("--scheme is day or night, not \"%1\"").arg(scheme)};
-    const QString lang = args.value(QStringLiteral("lang"), QStringLiteral("ru"));
-    if (lang != QLatin1String("ru") && lang != QLatin1String("en"))
-        throw UsageError{QStringLiteral("--lang is ru or en, not \"%1\"").arg(lang)};
+    // Texts of the parameters are taken in the language in force when the registry is built.
+    ReadLanguage(args);
     const QString out = args.value(QStringLiteral("o"));
 
-    // Texts of the parameters are taken in the language in force when the registry is built.
-    SetEnglish(lang == QLatin1String("en"));
     TMK model;
     if (!path.isEmpty()) {
         LoadModelFromFile(model, path);

@@ -10,6 +10,8 @@
 
 #include "cli/cli_command.h"
 #include "common/errors.h"
+#include "common/language.h"
+#include "common/number_text.h"
 
 namespace tc::cli {
 
@@ -85,13 +87,20 @@ QString Args::positional(int i, const QString& what) const {
 }
 
 long long Args::Number(const QString& text, const QString& what) {
-    bool ok = false;
-    long long v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toLongLong(&ok, 16)
-                                                                            : text.toLongLong(&ok, 10);
-    if (!ok)
+    const std::optional<long long> v = ParseInteger(text);
+    if (!v)
         throw UsageError{
             QStringLiteral("%1 must be a number (decimal or 0x-hex), not \"%2\"").arg(what, text)};
-    return v;
+    return *v;
+}
+
+bool ReadLanguage(const Args& args) {
+    const QString lang = args.value(QStringLiteral("lang"), QStringLiteral("ru"));
+    if (lang != QLatin1String("en") && lang != QLatin1String("ru"))
+        throw UsageError{QStringLiteral("LANG must be en or ru, not \"%1\"").arg(lang)};
+    const bool english = lang == QLatin1String("en");
+    tc::SetEnglish(english);
+    return english;
 }
 
 } // namespace tc::cli

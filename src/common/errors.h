@@ -21,6 +21,11 @@ class RangeError : public Error {
     using Error::Error;
 };
 
+// "List index out of bounds (%d)": an index past either end of a list or table.
+RangeError ListIndexError(qsizetype index);
+// "Range check error": a value that does not fit where it is to be stored.
+RangeError RangeCheckError();
+
 // The text of any escaped exception, for the general handler.
 QString ErrorText(const std::exception& e);
 

@@ -23,4 +23,13 @@ QString TwoDigit(long long value) {
     return value >= 0 && value < 10 ? '0' + QString::number(value) : QString::number(value);
 }
 
+std::optional<long long> ParseInteger(const QString& text) {
+    bool ok = false;
+    const long long v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+                            ? text.mid(2).toLongLong(&ok, 16)
+                            : text.toLongLong(&ok, 10);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
 } // namespace tc

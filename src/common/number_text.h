@@ -1,7 +1,9 @@
-// Number texts shared by the viewers: fixed-point with the user's decimal separator, two-digit fields.
+// Number texts: fixed-point with the user's decimal separator and two-digit fields for the viewers, and
+// the integers the command-line programs read.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace tc {
 
@@ -19,5 +21,8 @@ QString FixedText(double value, int decimals, const QString& point);
 
 // A decimal number with a leading zero when it has one digit.
 QString TwoDigit(long long value);
+
+// A decimal integer, or hexadecimal after "0x" (either case); nothing for any other text.
+std::optional<long long> ParseInteger(const QString& text);
 
 } // namespace tc

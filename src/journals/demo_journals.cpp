@@ -6,14 +6,12 @@
 
 #include "common/bytes.h"
 #include "journals/journal_records.h"
-#include "link/memory_layout.h"
+#include "model/image_layout.h"
 #include "oscilloscope/osc_trace.h"
 
 namespace tc {
 
 namespace {
-
-constexpr int kBlock0Size = 168, kBlock6Size = 860, kBlock12Size = 664;
 
 // A small fixed generator, so every run gives the same demo data.
 class Lcg {
@@ -201,25 +199,29 @@ void FillDemoOscRecords(QByteArray& recordA, QByteArray& recordB) {
     le::setI16(recordB, 4, 20); // 2.0 V
     le::setU8(recordB, 7, 0);   // range 0
     Lcg rnd;
-    for (int i = 0; i < kOscRecordSamples; ++i) {
-        le::setU8(recordA, kOscHeaderSize + i, PulseSample(i, rnd));
-        le::setU8(recordB, kOscHeaderSize + i, PulseSample(kOscRecordSamples + i, rnd));
+    for (int i = 0; i < OscRecordSamples; ++i) {
+        le::setU8(recordA, OscRecordHeaderSize + i, PulseSample(i, rnd));
+        le::setU8(recordB, OscRecordHeaderSize + i, PulseSample(OscRecordSamples + i, rnd));
     }
 }
 
 void FillDemoJournals(QByteArray& image) {
+    // Of each block, the bytes that lie in both its device block and its model block and inside the image.
     struct Span {
-        int k, modelSize, position = 0, present = 0;
+        int k;
+        qsizetype position = 0, present = 0;
     };
-    Span spans[] = {{0, kBlock0Size}, {6, kBlock6Size}, {12, kBlock12Size}};
+    Span spans[] = {{0}, {6}, {12}};
     QByteArray blocks[3];
+    const TImageHeader header = TImageHeader::FromImage(image);
     for (int i = 0; i < 3; ++i) {
         Span& sp = spans[i];
-        blocks[i] = QByteArray(sp.modelSize, 0);
-        if (image.size() < 68) continue;
-        sp.position = int(le::u16(image, 4 + 4 * sp.k)) - 32;
-        const int length = std::min(int(le::u16(image, 6 + 4 * sp.k)) - 4, sp.modelSize);
-        sp.present = sp.position < 0 ? 0 : int(std::clamp<qsizetype>(image.size() - sp.position, 0, length));
+        blocks[i] = QByteArray(ModelBlockSizes[sp.k], 0);
+        if (image.size() < TImageHeader::Size) continue;
+        const TBlockDescriptor& d = header.Blocks[sp.k];
+        sp.position = d.Position();
+        const qsizetype length = std::min<qsizetype>(d.DataLength(), ModelBlockSizes[sp.k]);
+        sp.present = sp.position < 0 ? 0 : std::clamp<qsizetype>(image.size() - sp.position, 0, length);
         if (sp.present > 0) blocks[i].replace(0, sp.present, image.mid(sp.position, sp.present));
     }
     FillDemoJournalBlocks(blocks[0], blocks[1], blocks[2]);
@@ -227,12 +229,12 @@ void FillDemoJournals(QByteArray& image) {
         if (spans[i].present > 0)
             image.replace(spans[i].position, spans[i].present, blocks[i].left(spans[i].present));
 
-    if (image.size() >= kOscRecordBPosition + kOscRecordSize) {
-        QByteArray a = image.mid(kOscRecordAPosition, kOscRecordSize);
-        QByteArray b = image.mid(kOscRecordBPosition, kOscRecordSize);
+    if (image.size() >= OscRecordPositions[1] + OscRecordSize) {
+        QByteArray a = image.mid(OscRecordPositions[0], OscRecordSize);
+        QByteArray b = image.mid(OscRecordPositions[1], OscRecordSize);
         FillDemoOscRecords(a, b);
-        image.replace(kOscRecordAPosition, kOscRecordSize, a);
-        image.replace(kOscRecordBPosition, kOscRecordSize, b);
+        image.replace(OscRecordPositions[0], OscRecordSize, a);
+        image.replace(OscRecordPositions[1], OscRecordSize, b);
     }
 }
 

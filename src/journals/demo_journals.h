@@ -5,7 +5,7 @@
 
 namespace tc {
 
-// Model-block sized arrays (block 0: 168, block 6: 860, block 12: 664 bytes at least): the journals,
+// Arrays of at least the model block sizes of blocks 0, 6 and 12: the journals,
 // the statistics counters, the prices and initial mileage they are shown with, and the fault records.
 // Every other byte is kept.
 void FillDemoJournalBlocks(QByteArray& block0, QByteArray& block6, QByteArray& block12);

@@ -1,6 +1,7 @@
 #include "journals/fault_codes.h"
 
 #include "common/bytes.h"
+#include "model/block_map.h"
 
 namespace tc {
 
@@ -49,10 +50,9 @@ QString Format10(uint32_t code) {
 } // namespace
 
 std::array<uint8_t, 8> OptionSelections(const QByteArray& block10) {
-    static const int offsets[8] = {12, 13, 14, 15, 52, 53, 54, 55};
     std::array<uint8_t, 8> options{};
-    for (int i = 0; i < 8; ++i)
-        options[i] = le::u8(block10, offsets[i]);
+    for (size_t i = 0; i < options.size(); ++i)
+        options[i] = le::u8(block10, block_map::ProtocolSubtypeOffsets[i]);
     return options;
 }
 

@@ -1,6 +1,6 @@
 #include "journals/journal_grids.h"
 
-#include <cmath>
+#include "common/rounding.h"
 
 namespace tc {
 
@@ -41,8 +41,7 @@ void FillJournalRow(TextGrid& g, int row, const JournalRecord& rec, const Prices
     g.set(row, 2, QStringLiteral("%1:%2").arg(m / 60).arg(TwoDigit(m % 60)));
     g.set(row, 3, FixedText(D / 1000, 3, st.point));
     g.set(row, 4, FixedText(F / 1000, 3, st.point));
-    // nearbyint rounds a half to the even neighbour in the default rounding mode.
-    g.set(row, 5, T == 0 ? QStringLiteral("---") : QString::number(qint64(std::nearbyint(D * 3.6 / T))));
+    g.set(row, 5, T == 0 ? QStringLiteral("---") : QString::number(RoundHalfEven(D * 3.6 / T)));
     g.set(row, 6, D == 0 ? QStringLiteral("---") : FixedText(F * 100 / D, 1, st.point));
     g.set(row, 7, T == 0 ? QStringLiteral("---") : FixedText(F * 3.6 / T, 2, st.point));
     const double cost = (D / 1000 * prices.perKm + rec.petrolMl / 1000.0 * prices.petrolPerLitre +

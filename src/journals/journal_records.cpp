@@ -8,8 +8,7 @@ namespace tc {
 namespace {
 
 void CheckIndex(int index, int count) {
-    if (index < 0 || index >= count)
-        throw RangeError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    if (index < 0 || index >= count) throw ListIndexError(index);
 }
 
 int RecordOffset(Journal journal, int index) {

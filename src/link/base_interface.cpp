@@ -14,24 +14,24 @@ bool TKSBaseInterface::CheckReply() const {
 
 void TKSBaseInterface::FinishFrame() {
     const int l = m_txLength;
-    if (l < 1 || l + 1 > frame::MaxLength) link_text::ThrowRangeCheck();
+    if (l < 1 || l + 1 > frame::MaxLength) throw RangeCheckError();
     TxBuffer[0] = uint8_t(l + 1);
     TxBuffer[l] = frame::Checksum(TxBuffer, l);
 }
 
 void TKSBaseInterface::PutByte(uint8_t b) {
-    if (m_txLength > BufferSize - 1) link_text::ThrowRangeCheck();
+    if (m_txLength > BufferSize - 1) throw RangeCheckError();
     TxBuffer[m_txLength++] = b;
 }
 
 void TKSBaseInterface::PutWord(uint16_t w) {
-    if (m_txLength > BufferSize - 2) link_text::ThrowRangeCheck();
+    if (m_txLength > BufferSize - 2) throw RangeCheckError();
     PutByte(uint8_t(w & 0xFF));
     PutByte(uint8_t(w >> 8));
 }
 
 void TKSBaseInterface::PutLongInt(int32_t i) {
-    if (m_txLength > BufferSize - 4) link_text::ThrowRangeCheck();
+    if (m_txLength > BufferSize - 4) throw RangeCheckError();
     const auto u = uint32_t(i);
     for (int k = 0; k < 4; ++k)
         PutByte(uint8_t(u >> (8 * k)));

@@ -4,23 +4,9 @@
 #include <cstdint>
 
 #include "link/serial_port.h"
+#include "link/wire_commands.h"
 
 namespace tc {
-
-// Device commands.
-enum : uint8_t {
-    CmdIdentify = 1,
-    CmdWriteChunk = 4,
-    CmdReadPage = 5,
-    CmdFinishBlockWrite = 7,
-    CmdBeginBlockWrite = 12,
-};
-
-// Frame addresses and the settings memory behind each.
-constexpr uint8_t DeviceAddresses[] = {0xFC, 0xFD, 0xFE};
-constexpr uint32_t MemorySizeAt(uint8_t address) {
-    return address == 0xFE ? 32768 : 8192;
-}
 
 class TKS_RS : public TKS_RS_Base {
   public:

@@ -1,6 +1,6 @@
 #include "link/frame_codec.h"
 
-#include "link/link_texts.h"
+#include "common/errors.h"
 
 namespace tc::frame {
 
@@ -20,7 +20,7 @@ bool SumIsZero(const uint8_t* data, int n) {
 
 QByteArray Build(uint8_t address, uint8_t command, const QByteArray& payload, uint16_t word) {
     const qsizetype n = PayloadOffset + payload.size() + 1;
-    if (n > MaxLength) link_text::ThrowRangeCheck();
+    if (n > MaxLength) throw RangeCheckError();
     QByteArray f;
     f.reserve(n);
     f.append(char(n));

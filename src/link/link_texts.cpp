@@ -1,12 +1,6 @@
 #include "link/link_texts.h"
 
-#include "common/errors.h"
-
 namespace tc::link_text {
-
-void ThrowRangeCheck() {
-    throw RangeError(QStringLiteral("Range check error"));
-}
 
 QString ExchangeErrorAt(int step) {
     return ExchangeError.text() + QStringLiteral("(%1)").arg(step);

@@ -19,9 +19,6 @@ inline const BiText Cancelled("Операция прервана.", "The operati
 inline const BiText LinkBusy("Связь с МК занята другим запросом.",
                              "The device link is busy with another request.");
 
-// A number outside its range (a port above 32, a request over 255 bytes), as tc::RangeError.
-[[noreturn]] void ThrowRangeCheck();
-
 // "RS232. Exchange error." with the step that failed: (0) checksum, (4) empty reply header.
 QString ExchangeErrorAt(int step);
 // The port exists but this user may not open it; names the group and the udev rule that fix it.

@@ -154,7 +154,7 @@ void TKS_RS_Base::ThrowNotFree(const QString& path, TPortState why) {
 
 void TKS_RS_Base::OpenPort(int n) {
     if (n <= 0) return;
-    if (n > MaxPortNumber) link_text::ThrowRangeCheck();
+    if (n > MaxPortNumber) throw RangeCheckError();
     m_portNumber = n;
     if (!PortFree(n)) {
         // A named device, or one this user may not open, is reported rather than swapped silently.
@@ -287,7 +287,7 @@ int TKS_RS_Base::PortNumberOf(const QString& path) const {
 }
 
 void TKS_RS_Base::ChoosePort(int n) {
-    if (n < 1 || n > MaxPortNumber) link_text::ThrowRangeCheck();
+    if (n < 1 || n > MaxPortNumber) throw RangeCheckError();
     m_pinnedPath.clear();
     m_portNumber = n;
     m_portPath = PortPath(n);

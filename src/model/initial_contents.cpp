@@ -7,6 +7,7 @@
 #include "common/bytes.h"
 #include "common/language.h"
 #include "common/win1251.h"
+#include "model/block_map.h"
 
 namespace tc::initial {
 
@@ -214,10 +215,7 @@ struct QuickGroup {
     std::vector<QuickSlot> items;
 };
 
-constexpr int kQuickMenuOffset = 124;
-constexpr int kQuickGroupSize = 20; // ten 16-bit slots
-
-const QuickGroup kQuickGroups[4] = {
+const QuickGroup kQuickGroups[block_map::HotMenuCount] = {
     {When::Always,
      {{0, "FullTankMenu"},
       {1, "ToTankMenu"},
@@ -245,13 +243,13 @@ const QuickGroup kQuickGroups[4] = {
 } // namespace
 
 void WriteQuickMenus(QByteArray& block9) {
-    for (int g = 0; g < 4; ++g) {
+    for (int g = 0; g < block_map::HotMenuCount; ++g) {
         const QuickGroup& group = kQuickGroups[g];
         // A group the device lacks keeps what it holds.
         if (group.when == When::WithTaximeter && !DeviceCaps.HasTaximeter) continue;
         if (group.when == When::WithParking && DeviceCaps.NoParking) continue;
-        const int base = kQuickMenuOffset + g * kQuickGroupSize;
-        for (int s = 0; s < kQuickGroupSize / 2; ++s)
+        const int base = block_map::HotMenus.Offset + g * block_map::HotMenuSize;
+        for (int s = 0; s < block_map::HotMenuEntries; ++s)
             le::setU16(block9, base + 2 * s, 0);
         for (const QuickSlot& q : group.items) {
             const TMKMenuItem* item = FindMenuItemByKey(QString::fromLatin1(q.key));

@@ -2,14 +2,10 @@
 
 #include "catalogues/prot_catalogue.h"
 #include "common/language.h"
+#include "model/block_map.h"
 #include "model/settings_model.h"
 
 namespace tc {
-
-namespace {
-constexpr int X1MaskByte = 392;
-constexpr int InfoPanelByte = 4;
-} // namespace
 
 TPreviewSettings PreviewSettingsFrom(const TMK& model) {
     TPreviewSettings s;
@@ -28,7 +24,7 @@ QList<uint8_t> OneValueScreenIds(const QByteArray& block9, const TProtBase* entr
     QList<uint8_t> ids;
     if (!entry) return ids;
     for (int i = 0; i < entry->ParamIds.size() && i < 64; ++i) {
-        const int at = X1MaskByte + i / 8;
+        const int at = block_map::OneValueScreensMask.Offset + i / 8;
         if (at < block9.size() && (uint8_t(block9[at]) >> (i % 8)) & 1) ids << entry->ParamIds[i];
     }
     return ids;
@@ -36,8 +32,9 @@ QList<uint8_t> OneValueScreenIds(const QByteArray& block9, const TProtBase* entr
 
 std::array<int8_t, 4> InfoPanelCodes(const QByteArray& block13) {
     std::array<int8_t, 4> codes{-1, -1, -1, -1};
-    for (int f = 0; f < 4; ++f)
-        if (InfoPanelByte + f < block13.size()) codes[size_t(f)] = int8_t(block13[InfoPanelByte + f]);
+    const int first = block_map::InfoPanelCodes.Offset;
+    for (int f = 0; f < block_map::InfoPanelFields; ++f)
+        if (first + f < block13.size()) codes[size_t(f)] = int8_t(block13[first + f]);
     return codes;
 }
 

@@ -27,11 +27,6 @@ QByteArray EncodeSettingsFile(uint16_t modelCode, const QByteArray& image);
 // Any bytes decode: a file shorter than the model code gets zero for the bytes it lacks and an empty image.
 TSettingsFileContents DecodeSettingsFile(const QByteArray& file);
 
-// Whole-file reads and atomic writes; failures throw tc::Error with a text for the user.
-QByteArray ReadWholeFile(const QString& path, qsizetype maxSize);
-// Through a temporary file: a failed or interrupted write leaves the previous file as it was.
-void WriteFileAtomically(const QString& path, const QByteArray& data);
-
 TSettingsFileContents ReadSettingsFile(const QString& path);
 void WriteSettingsFile(const QString& path, uint16_t modelCode, const QByteArray& image);
 

@@ -9,17 +9,13 @@
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
+#include "model/block_map.h"
 #include "model/initial_contents.h"
 #include "preview/colours.h"
 
 namespace tc {
 
 namespace {
-
-constexpr int kProtocolIndexBlock = 10;
-constexpr int kProtocolIndexOffset = 4;
-constexpr int kColourBlock = 9;
-constexpr int kSchemeOffsets[2] = {248, 304};
 
 // Of the bytes j = 0 .. count - 1 that belong at image positions pos + j, those inside the image.
 struct Span {
@@ -40,20 +36,6 @@ void CheckModelBlock(int k) {
 
 } // namespace
 
-TImageHeader TImageHeader::FromImage(const QByteArray& image) {
-    QByteArray bytes = image.left(Size);
-    bytes.append(QByteArray(Size - bytes.size(), '\0'));
-    TImageHeader h;
-    h.BlockCount = le::u32(bytes, 0);
-    for (int k = 0; k < DescriptorCount; ++k) {
-        h.Blocks[k].Address = le::u16(bytes, 4 + 4 * k);
-        h.Blocks[k].Length = le::u16(bytes, 6 + 4 * k);
-    }
-    h.HardwareVariant = le::u32(bytes, 60);
-    h.Reserved = le::u32(bytes, 64);
-    return h;
-}
-
 TMK::TMK() {
     // The order matters: the schemes see the capability flags as they stand before the first catalogue
     // build, and the quick menus need the menu catalogue built for model code 1.
@@ -65,14 +47,16 @@ TMK::TMK() {
     PreviewScheme = 0;
     BuildMeasuredParameters();
     initial::WriteValues(Blocks, OscRecords, initial::TPart::Block9);
-    for (int s = 0; s < 2; ++s)
-        Blocks[kColourBlock].replace(kSchemeOffsets[s], ColourSchemeSize, DefaultSchemes[s]);
+    for (int s = 0; s < 2; ++s) {
+        const block_map::TField scheme = block_map::ColourSchemes[s];
+        Blocks[scheme.Block].replace(scheme.Offset, ColourSchemeSize, DefaultSchemes[s]);
+    }
     ModelCode = InitialModelCode;
-    le::setU16(Blocks[kProtocolIndexBlock], kProtocolIndexOffset, 0);
+    le::setU16(Blocks[block_map::ProtocolIndex.Block], block_map::ProtocolIndex.Offset, 0);
     CurrentProt = nullptr;
     BuildProtCatalogue(ModelCode, 0, 0);
     BuildMenuItemCatalogue();
-    initial::WriteQuickMenus(Blocks[kColourBlock]);
+    initial::WriteQuickMenus(Blocks[block_map::HotMenus.Block]);
     initial::WriteValues(Blocks, OscRecords, initial::TPart::Rest);
 }
 
@@ -125,7 +109,7 @@ void TMK::LoadOscilloscopeRecords() {
 }
 
 uint16_t TMK::ProtocolIndex() const {
-    return le::u16(Blocks[kProtocolIndexBlock], kProtocolIndexOffset);
+    return le::u16(Blocks[block_map::ProtocolIndex.Block], block_map::ProtocolIndex.Offset);
 }
 
 void TMK::RebuildProtCatalogue() {

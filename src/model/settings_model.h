@@ -7,40 +7,10 @@
 #include <cstdint>
 
 #include "catalogues/meas_params.h"
+#include "model/image_layout.h"
 #include "preview/preview_canvas.h"
 
 namespace tc {
-
-// Device address of image position 0: the image starts after the memory's first 32-byte page.
-constexpr int ImageBaseAddress = 32;
-
-struct TBlockDescriptor {
-    uint16_t Address = 0; // device address of the first data byte
-    uint16_t Length = 0;  // data bytes + 4 bytes that belong to the device
-
-    // Image position of the first data byte; negative for addresses inside the first page.
-    qsizetype Position() const { return qsizetype(Address) - ImageBaseAddress; }
-    // Data bytes of the device block; 0 when Length is below 4.
-    qsizetype DataLength() const { return Length > 4 ? qsizetype(Length) - 4 : 0; }
-    // True when the whole data lies inside an image of the given size.
-    bool DataInside(qsizetype imageSize) const {
-        return Position() >= 0 && Position() + DataLength() <= imageSize;
-    }
-};
-
-// Image bytes 0..67.
-struct TImageHeader {
-    static constexpr int Size = 68;
-    static constexpr int DescriptorCount = 14;
-
-    uint32_t BlockCount = 0;
-    std::array<TBlockDescriptor, DescriptorCount> Blocks{};
-    uint32_t HardwareVariant = 0;
-    uint32_t Reserved = 0; // bytes 64..67, carried and not interpreted
-
-    // Bytes the image lacks (an image shorter than the header) count as zero.
-    static TImageHeader FromImage(const QByteArray& image);
-};
 
 class TMK;
 
@@ -58,11 +28,7 @@ class IModelDialogs {
 class TMK {
   public:
     static constexpr int BlockSlots = TImageHeader::DescriptorCount;
-    // Model block sizes; block 11 has no model block and stays in the image as read.
-    static constexpr std::array<int, BlockSlots> BlockSizes = {168, 28, 64,  420, 132, 76,  860,
-                                                               80,  40, 424, 60,  0,   664, 16};
-    static constexpr int OscRecordSize = 8 + 512;
-    static constexpr std::array<int, 2> OscRecordPositions = {3542, 7606};
+    static constexpr const std::array<int, BlockSlots>& BlockSizes = ModelBlockSizes;
     static constexpr uint16_t InitialModelCode = 1;
 
     // Create: the initial contents, and the catalogues built for model code 1.

@@ -7,6 +7,7 @@
 #include "common/errors.h"
 #include "common/language.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 
 namespace tc {
 
@@ -36,9 +37,8 @@ const QRgb kFuchsia = qRgb(255, 0, 255);
 const QRgb kAqua = qRgb(0, 255, 255);
 const QRgb kYellow = qRgb(255, 255, 0);
 
-// Nearest integer, a half going to the even neighbour.
 int Nearest(double x) {
-    return int(std::nearbyint(x));
+    return int(RoundHalfEven(x));
 }
 
 void CheckIndex(int value, int count, const char* ru, const char* en) {
@@ -91,8 +91,8 @@ void CheckScales(int timeScale, int voltScale, int range) {
 } // namespace
 
 OscTrace DecodeOscRecords(const QByteArray& recordA, const QByteArray& recordB) {
-    le::Check(recordA, 0, kOscRecordSize);
-    le::Check(recordB, 0, kOscRecordSize);
+    le::Check(recordA, 0, OscRecordSize);
+    le::Check(recordB, 0, OscRecordSize);
     OscTrace t;
     t.timeScale = le::u8(recordA, 0);
     t.triggerLevel = le::i16(recordA, 4);
@@ -100,9 +100,9 @@ OscTrace DecodeOscRecords(const QByteArray& recordA, const QByteArray& recordB) 
     t.inputDivider = le::u8(recordA, 7);
     t.levelTenths = le::i16(recordB, 4);
     t.range = le::u8(recordB, 7);
-    for (int i = 0; i < kOscRecordSamples; ++i) {
-        t.samples[i] = uint8_t(recordA[kOscHeaderSize + i]);
-        t.samples[kOscRecordSamples + i] = uint8_t(recordB[kOscHeaderSize + i]);
+    for (int i = 0; i < OscRecordSamples; ++i) {
+        t.samples[i] = uint8_t(recordA[OscRecordHeaderSize + i]);
+        t.samples[OscRecordSamples + i] = uint8_t(recordB[OscRecordHeaderSize + i]);
     }
     return t;
 }

@@ -8,15 +8,12 @@
 #include <array>
 #include <cstdint>
 
+#include "model/image_layout.h"
+
 namespace tc {
 
-// Two records at fixed image positions, each an 8-byte header and 512 samples.
-constexpr int kOscHeaderSize = 8;
-constexpr int kOscRecordSamples = 512;
-constexpr int kOscRecordSize = kOscHeaderSize + kOscRecordSamples;
-constexpr int kOscRecordAPosition = 3542;
-constexpr int kOscRecordBPosition = 7606;
-constexpr int kOscSamples = 2 * kOscRecordSamples;
+// Records A and B (OscRecordPositions, OscRecordSize) hold the trace one after the other.
+constexpr int kOscSamples = 2 * OscRecordSamples;
 
 constexpr int kOscTimeScales = 10; // t: 0 ... 9
 constexpr int kOscVoltScales = 3;  // v: 0 ... 2

@@ -28,7 +28,51 @@ QRgb ColourToScreen(uint16_t word);
 // A scheme: 16 colour words, then 24 role bytes (numbers of the colour each screen element uses).
 constexpr int SchemeColourCount = 16;
 constexpr int SchemeRoleCount = 24;
-constexpr int ColourSchemeSize = 2 * SchemeColourCount + SchemeRoleCount; // 56
+constexpr int SchemeRolesOffset = 2 * SchemeColourCount;              // role r at scheme byte 32 + r
+constexpr int ColourSchemeSize = SchemeRolesOffset + SchemeRoleCount; // 56
+
+// Settings block 9 holds scheme 0 (day) at bytes 248-303 and scheme 1 (night) at 304-359.
+constexpr int ColourSchemeBlock = 9;
+constexpr int ColourSchemeOffset(int scheme) {
+    return 248 + ColourSchemeSize * scheme;
+}
+
+namespace colour_role {
+// The screen element each role byte colours, in role-byte order (the order of the editor's colour pages).
+enum TColourRole : int {
+    // digital screens
+    Colour1,
+    Background1,
+    Colour2,
+    Background2,
+    Frame,
+    // menu
+    ActiveItemColour,
+    ActiveItemBackground,
+    HotItemNumberColour,
+    // graphs
+    Axes,
+    GraphBackground,
+    Graph1,
+    Graph2,
+    GraphTitlesBackground,
+    // arrow screens
+    ScalesBackground,
+    TitlesColour,
+    LeftDial,
+    RightDial,
+    LeftScale,
+    RightScale,
+    LeftArrow,
+    RightArrow,
+    TitlesBackground,
+    HighExpenseScale,
+    // digital screens
+    BottomPanel,
+};
+} // namespace colour_role
+using colour_role::TColourRole;
+static_assert(colour_role::BottomPanel + 1 == SchemeRoleCount);
 
 // Default scheme 0 (day) or 1 (night) for a hybrid or an ordinary device, 56 bytes as stored in block 9.
 QByteArray DefaultColourScheme(int scheme, bool hybrid);

@@ -12,20 +12,7 @@ namespace tc {
 namespace {
 
 using namespace pictures;
-
-// Colour roles of the dial screens.
-enum Role {
-    ScalesBackground = 13,
-    TitlesColour = 14,
-    LeftDial = 15,
-    RightDial = 16,
-    LeftScale = 17,
-    RightScale = 18,
-    LeftArrow = 19,
-    RightArrow = 20,
-    TitlesBackground = 21,
-    HighExpenseScale = 22,
-};
+using namespace colour_role;
 
 constexpr int DialRadius = 99;
 constexpr int CentreY = 119;

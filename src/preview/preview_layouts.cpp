@@ -20,8 +20,7 @@ const TStoredLayout* FindStoredLayout(const QString& key) {
 }
 
 QList<uint8_t> StoredLayoutIds(const QByteArray& block9, const TStoredLayout& layout, int screen) {
-    if (screen < 0 || screen >= layout.Screens)
-        throw RangeError(QStringLiteral("List index out of bounds (%1)").arg(screen));
+    if (screen < 0 || screen >= layout.Screens) throw ListIndexError(screen);
     QList<uint8_t> ids;
     for (int f = 0; f < layout.Fields; ++f) {
         const int at = layout.First + layout.Stride * screen + f;

@@ -8,17 +8,9 @@
 
 namespace tc {
 
-namespace {
+using namespace colour_role;
 
-// Colour roles beyond the value grids' 0 ... 4.
-enum Role {
-    Axes = 8,
-    GraphBackground = 9,
-    Graph1 = 10,
-    Graph2 = 11,
-    GraphTitles = 12,
-    BottomPanel = 23,
-};
+namespace {
 
 constexpr int X1PanelTop = 4 * 240 / 7; // the editor takes clicks from here down as panel fields
 constexpr int X3Band = 240 / 7;         // rows of the x3 screen, as the editor divides it
@@ -32,7 +24,7 @@ QString Fit(const QString& text, int columns) {
 void TScreenPreview::ShowOneValueScreen(uint8_t id, const std::array<uint8_t, 4>& panelIds) {
     TPreviewCanvas& c = m_canvas;
     c.ClearCanvasBlack();
-    UseColours(1, 0);
+    UseColours(Background1, Colour1);
     c.SetOrigin(0, 0);
     c.FillBox(320, X1PanelTop);
     if (TMeasParBase* p = Prepared(id)) {
@@ -43,7 +35,7 @@ void TScreenPreview::ShowOneValueScreen(uint8_t id, const std::array<uint8_t, 4>
     }
     for (int f = 0; f < 4; ++f) {
         const int x = 80 * f;
-        UseColours(BottomPanel, 2);
+        UseColours(BottomPanel, Colour2);
         c.SetOrigin(x, X1PanelTop);
         c.FillBox(80, 240 - X1PanelTop);
         TMeasParBase* p = Prepared(panelIds[size_t(f)]);
@@ -51,12 +43,12 @@ void TScreenPreview::ShowOneValueScreen(uint8_t id, const std::array<uint8_t, 4>
         c.SelectSmallText();
         DrawCentred(x, X1PanelTop + 6, 80, Fit(p->Caption1, 10));
         DrawCentred(x, X1PanelTop + 76, 80, Fit(p->Unit1, 10));
-        c.Foreground = Colour(0);
+        c.Foreground = Colour(Colour1);
         c.SelectLargeText();
         DrawCentred(x, X1PanelTop + 32, 80, Fit(p->SampleText.trimmed(), 5));
     }
     c.LineWidth = 1;
-    c.Foreground = Colour(4);
+    c.Foreground = Colour(Frame);
     c.SetOrigin(0, 0);
     c.DrawThickHLine(0, 319, X1PanelTop);
     for (int k = 1; k <= 3; ++k)
@@ -68,7 +60,7 @@ void TScreenPreview::ShowThreeValueScreen(const std::array<uint8_t, 3>& ids) {
     c.ClearCanvasBlack();
     const int top = 5 * X3Band;
     if (TMeasParBase* p = Prepared(ids[0])) {
-        UseColours(1, 0);
+        UseColours(Background1, Colour1);
         c.SetOrigin(0, 0);
         c.FillBox(320, top);
         c.SelectLargeDigits();
@@ -81,9 +73,9 @@ void TScreenPreview::ShowThreeValueScreen(const std::array<uint8_t, 3>& ids) {
         if (!p) continue;
         const int y = top + (f - 1) * X3Band;
         if (f % 2 == 1)
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         else
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         c.SetOrigin(0, y);
         c.FillBox(320, X3Band);
         c.SelectLargeText();
@@ -92,7 +84,7 @@ void TScreenPreview::ShowThreeValueScreen(const std::array<uint8_t, 3>& ids) {
         c.DrawTextAt(0, 20 - DeviceLength(p->SampleText), p->SampleText);
     }
     c.LineWidth = 1;
-    c.Foreground = Colour(4);
+    c.Foreground = Colour(Frame);
     c.SetOrigin(0, 0);
     c.DrawThickHLine(0, 319, top - 1);
     c.DrawThickHLine(0, 319, top + X3Band - 1);
@@ -107,7 +99,7 @@ void TScreenPreview::ShowGraphScreen(uint8_t upperId, uint8_t lowerId) {
     for (int g = 0; g < 2; ++g) {
         const int top = bands[g][0], bottom = bands[g][1];
         TMeasParBase* p = ids[g] ? Prepared(ids[g]) : nullptr;
-        UseColours(GraphTitles, g == 0 ? Graph1 : Graph2);
+        UseColours(GraphTitlesBackground, g == 0 ? Graph1 : Graph2);
         c.SetOrigin(0, top);
         c.FillBox(320, title);
         c.SelectSmallText();
@@ -149,7 +141,7 @@ void TScreenPreview::ShowGraphScreen(uint8_t upperId, uint8_t lowerId) {
         }
     }
     // The time axis: marks every 40 pixels, a label every 80.
-    UseColours(GraphTitles, Axes);
+    UseColours(GraphTitlesBackground, Axes);
     c.SetOrigin(0, timeTop);
     c.FillBox(320, 240 - timeTop);
     c.SelectSmallText();
@@ -166,9 +158,9 @@ void TScreenPreview::ShowInfoPanel(const std::array<int8_t, 4>& codes, const QLi
     for (int f = 0; f < 4; ++f) {
         const int y = field * f;
         if (f % 2 == 1)
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         else
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         c.SetOrigin(0, y);
         c.FillBox(width, field);
         const int code = codes[size_t(f)];
@@ -183,7 +175,7 @@ void TScreenPreview::ShowInfoPanel(const std::array<int8_t, 4>& codes, const QLi
         DrawCentred(0, y + 24, width, Fit(value, width / 16));
     }
     c.LineWidth = 1;
-    c.Foreground = Colour(4);
+    c.Foreground = Colour(Frame);
     c.SetOrigin(0, 0);
     for (int k = 1; k <= 3; ++k)
         c.DrawThickHLine(0, width - 1, field * k - 1);

@@ -5,13 +5,14 @@
 
 #include "catalogues/meas_params.h"
 #include "common/win1251.h"
+#include "preview/colours.h"
 
 namespace tc {
 
+using namespace colour_role;
+
 namespace {
 
-constexpr int Block9SchemeOffset = 248; // scheme s at 248 + 56 s: 16 colour words, then 24 role bytes
-constexpr int SchemeSize = 56;
 constexpr int X4CheckerboardByte = 9;
 constexpr int X9CheckerboardByte = 10; // also the six-value screen's
 
@@ -42,13 +43,13 @@ uint8_t TScreenPreview::Byte(int offset) const {
 }
 
 uint16_t TScreenPreview::Colour(int role) const {
-    const int scheme = Block9SchemeOffset + SchemeSize * (m_settings.Scheme == 1 ? 1 : 0);
+    const int scheme = ColourSchemeOffset(m_settings.Scheme == 1 ? 1 : 0);
     // A role byte names one of 16 colours; a damaged one must not reach into the role bytes.
-    const int index = Byte(scheme + 32 + role) & 0x0F;
+    const int index = Byte(scheme + SchemeRolesOffset + role) & 0x0F;
     return uint16_t(Byte(scheme + 2 * index) | Byte(scheme + 2 * index + 1) << 8);
 }
 
-void TScreenPreview::UseColours(int backgroundRole, int foregroundRole) {
+void TScreenPreview::UseColours(TColourRole backgroundRole, TColourRole foregroundRole) {
     m_canvas.Background = Colour(backgroundRole);
     m_canvas.Foreground = Colour(foregroundRole);
 }
@@ -66,14 +67,14 @@ void TScreenPreview::ShowParameterScreen(uint8_t id) {
     c.ClearCanvasBlack();
     p->PrepareData();
 
-    UseColours(1, 0);
+    UseColours(Background1, Colour1);
     c.SetOrigin(0, 0);
     c.FillBox(320, 120);
     c.SelectLargeDigits();
     c.SetOrigin((320 - DeviceLength(p->SampleText) * c.Font().W) / 2, (120 - c.Font().H) / 2);
     c.DrawTextAt(0, 0, p->SampleText);
 
-    UseColours(3, 2);
+    UseColours(Background2, Colour2);
     c.SetOrigin(0, 120);
     c.FillBox(320, 120);
     c.SelectLargeText();
@@ -108,9 +109,9 @@ void TScreenPreview::ShowFourValueScreen(const std::array<uint8_t, 4>& ids) {
         if (!p) continue;
         const int cellX = (a % 2) * 160, cellY = (a / 2) * 120;
         if (checkerboard && (a == 1 || a == 2))
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         else
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         c.SelectDigits();
         c.SetOrigin(cellX, cellY);
         c.FillBox(161, c.Font().H);
@@ -118,9 +119,9 @@ void TScreenPreview::ShowFourValueScreen(const std::array<uint8_t, 4>& ids) {
         c.DrawTextAt(0, 0, p->SampleText);
 
         if (checkerboard && (a == 0 || a == 3))
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         else
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         c.SetOrigin(cellX, cellY + c.Font().H);
         c.FillBox(161, 120 - c.Font().H);
         c.SelectLargeText();
@@ -130,7 +131,7 @@ void TScreenPreview::ShowFourValueScreen(const std::array<uint8_t, 4>& ids) {
         c.DrawTextAt(0, 0, p->Unit1);
     }
     c.LineWidth = 1;
-    c.Foreground = Colour(4);
+    c.Foreground = Colour(Frame);
     c.SetOrigin(0, 0);
     c.DrawThickVLine(159, 0, 239);
     c.DrawThickHLine(0, 319, 119);
@@ -143,9 +144,9 @@ void TScreenPreview::NineValueCell(int a, uint8_t id) {
     const bool checkerboard = Byte(X9CheckerboardByte) != 0;
     const int cellX = (a % 3) * 106, cellY = (a / 3) * 80;
     if (checkerboard && a % 2 == 1)
-        UseColours(3, 2);
+        UseColours(Background2, Colour2);
     else
-        UseColours(1, 0);
+        UseColours(Background1, Colour1);
     c.SelectLargeText();
     c.SetOrigin(cellX, cellY);
     c.FillBox(107, (3 * c.Font().H) / 2 + 1);
@@ -154,9 +155,9 @@ void TScreenPreview::NineValueCell(int a, uint8_t id) {
     c.DrawTextAt(0, 0, p->SampleText);
 
     if (!checkerboard || a % 2 == 1)
-        UseColours(3, 2);
+        UseColours(Background2, Colour2);
     else
-        UseColours(1, 0);
+        UseColours(Background1, Colour1);
     c.SelectSmallText();
     c.SetOrigin(cellX, cellY + 3 * c.Font().H);
     c.FillBox(106, 2 * c.Font().H);
@@ -171,7 +172,7 @@ void TScreenPreview::ShowNineValueScreen(const std::array<uint8_t, 9>& ids) {
     for (int a = 0; a < 9; ++a)
         NineValueCell(a, ids[size_t(a)]);
     c.LineWidth = 1;
-    c.Foreground = Colour(4);
+    c.Foreground = Colour(Frame);
     c.SetOrigin(0, 0);
     for (int k = 1; k <= 3; ++k)
         c.DrawThickVLine((k * 319) / 3, 0, 239);
@@ -183,16 +184,16 @@ void TScreenPreview::ShowSixValueScreen(const std::array<uint8_t, 6>& ids) {
     TPreviewCanvas& c = m_canvas;
     c.ClearCanvasBlack();
     if (TMeasParBase* p = Prepared(ids[0])) {
-        UseColours(1, 0);
+        UseColours(Background1, Colour1);
         c.SetOrigin(0, 0);
         c.FillBox(213, 90);
         c.SelectLargeDigits();
         c.SetOrigin((213 - DeviceLength(p->SampleText) * c.Font().W) / 2, (90 - c.Font().H) / 2);
         c.DrawTextAt(0, 0, p->SampleText);
         if (Byte(X9CheckerboardByte) != 0)
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         else
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         c.SetOrigin(0, 90);
         c.FillBox(213, 170);
         c.SelectLargeText();
@@ -204,7 +205,7 @@ void TScreenPreview::ShowSixValueScreen(const std::array<uint8_t, 6>& ids) {
     for (int k = 0; k < 5; ++k)
         NineValueCell(cells[k], ids[size_t(k + 1)]);
     c.LineWidth = 1;
-    c.Foreground = Colour(4);
+    c.Foreground = Colour(Frame);
     c.SetOrigin(0, 0);
     c.DrawThickVLine(106, 160, 239);
     c.DrawThickVLine(212, 0, 239);
@@ -221,9 +222,9 @@ void TScreenPreview::ShowSevenValueScreen(const std::array<uint8_t, 7>& ids) {
         c.SelectLargeText();
         c.SetOrigin(0, (240 - 7 * c.Font().H) / 2 + a * c.Font().H);
         if (a % 2 == 1)
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         else
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         c.FillBox(320, c.Font().H);
         c.DrawTextAt(0, 0, p->Caption3);
         c.DrawTextAt(0, 20 - DeviceLength(p->SampleText), p->SampleText);
@@ -237,13 +238,13 @@ void TScreenPreview::ShowMenuScreen() {
     for (int i = 0; i < 7; ++i) {
         c.SetOrigin(0, (240 - 7 * c.Font().H) / 2 + i * c.Font().H);
         if (i == 0)
-            UseColours(6, 5);
+            UseColours(ActiveItemBackground, ActiveItemColour);
         else if (i % 2 == 1)
-            UseColours(3, 2);
+            UseColours(Background2, Colour2);
         else
-            UseColours(1, 0);
+            UseColours(Background1, Colour1);
         c.DrawTextAt(0, 1, QString::fromUtf8(m_settings.English ? MenuSample[i].en : MenuSample[i].ru));
-        c.Foreground = Colour(7);
+        c.Foreground = Colour(HotItemNumberColour);
         c.DrawTextAt(0, 0, QString::number(i));
     }
 }

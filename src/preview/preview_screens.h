@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "preview/colours.h"
 #include "preview/preview_canvas.h"
 
 namespace tc {
@@ -35,7 +36,7 @@ class TScreenPreview {
     TPreviewCanvas& Canvas() { return m_canvas; }
     const TPreviewSettings& Settings() const { return m_settings; }
 
-    // Colour word of a role (0 ... 23) in the chosen scheme: colour[role byte].
+    // Colour word of a role (TColourRole, 0 ... 23) in the chosen scheme: colour[role byte].
     uint16_t Colour(int role) const;
 
     // The device's own layouts.
@@ -65,7 +66,7 @@ class TScreenPreview {
   private:
     TMeasParBase* Prepared(uint8_t id); // found and with its range texts filled, or nullptr
     uint8_t Byte(int offset) const;     // block 9 byte, 0 past its end
-    void UseColours(int backgroundRole, int foregroundRole);
+    void UseColours(TColourRole backgroundRole, TColourRole foregroundRole);
     void NineValueCell(int cell, uint8_t id);
     void DrawDial(TMeasParBase* p, int cx, int cy, bool left);
     void DrawRightDial(TMeasParBase* p);

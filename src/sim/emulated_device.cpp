@@ -1,13 +1,9 @@
 #include "sim/emulated_device.h"
 
 #include "common/bytes.h"
+#include "link/wire_commands.h"
 
 namespace tc::sim {
-
-namespace {
-constexpr int PageBytes = 32;
-constexpr uint8_t CmdIdentify = 1, CmdWriteChunk = 4, CmdReadPage = 5, CmdFinish = 7, CmdBegin = 12;
-} // namespace
 
 TEmulatedDevice::TEmulatedDevice(uint8_t address, uint16_t modelCode, QByteArray memory, TFaults faults)
     : m_address(address), m_modelCode(modelCode), m_memory(std::move(memory)), m_faults(faults) {}
@@ -73,12 +69,12 @@ std::optional<QByteArray> TEmulatedDevice::Execute(uint8_t command, const QByteA
         if (params.size() != 2)
             return refuse(QStringLiteral("read page: %1 parameter bytes").arg(params.size()));
         const int page = le::u16(params, 0);
-        if (qsizetype(page + 1) * PageBytes > size)
+        if (qsizetype(page + 1) * PageSize > size)
             return refuse(QStringLiteral("read page %1: outside").arg(page));
         note = QStringLiteral("read page %1").arg(page);
-        return m_memory.mid(qsizetype(page) * PageBytes, PageBytes);
+        return m_memory.mid(qsizetype(page) * PageSize, PageSize);
     }
-    case CmdBegin: {
+    case CmdBeginBlockWrite: {
         if (params.size() != 4) return refuse(QStringLiteral("begin: %1 parameter bytes").arg(params.size()));
         const uint16_t a = le::u16(params, 0), l = le::u16(params, 2);
         if (a + l > size) return refuse(QStringLiteral("begin %1+%2: outside").arg(a).arg(l));
@@ -93,16 +89,16 @@ std::optional<QByteArray> TEmulatedDevice::Execute(uint8_t command, const QByteA
         if (!m_writing) return refuse(QStringLiteral("chunk without a block"));
         if (params.size() < 4) return refuse(QStringLiteral("chunk: %1 parameter bytes").arg(params.size()));
         const uint16_t k = le::u16(params, 0), c = le::u16(params, 2);
-        if (c < 1 || c > PageBytes || params.size() != 4 + c)
+        if (c < 1 || c > PageSize || params.size() != 4 + c)
             return refuse(
                 QStringLiteral("chunk %1: count %2 with %3 data bytes").arg(k).arg(c).arg(params.size() - 4));
-        if (k * PageBytes + c > m_blockLength)
+        if (k * PageSize + c > m_blockLength)
             return refuse(QStringLiteral("chunk %1: past the block").arg(k));
-        m_memory.replace(m_blockAddress + k * PageBytes, c, params.mid(4));
+        m_memory.replace(m_blockAddress + k * PageSize, c, params.mid(4));
         note = QStringLiteral("chunk %1, %2 bytes").arg(k).arg(c);
         return QByteArray();
     }
-    case CmdFinish: {
+    case CmdFinishBlockWrite: {
         if (params.size() != 4)
             return refuse(QStringLiteral("finish: %1 parameter bytes").arg(params.size()));
         const uint16_t a = le::u16(params, 0), l = le::u16(params, 2);

@@ -1,6 +1,5 @@
 // tripconf-sim: a trip computer emulated on a pseudo-terminal, with fault injection.
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
@@ -8,8 +7,10 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "common/errors.h"
+#include "common/files.h"
 #include "link/frame_codec.h"
-#include "link/memory_layout.h"
+#include "model/image_layout.h"
 #include "sim/emulated_device.h"
 #include "sim/memory_generator.h"
 #include "sim/pty_line.h"
@@ -38,24 +39,23 @@ QByteArray LoadMemory(const TSimOptions& o) {
     if (o.memoryFile.isEmpty()) return GenerateMemory(o.generate);
     QFile f(o.memoryFile);
     if (!f.open(QIODevice::ReadOnly))
-        throw QStringLiteral("cannot read %1: %2").arg(o.memoryFile, f.errorString());
+        throw Error(QStringLiteral("cannot read %1: %2").arg(o.memoryFile, f.errorString()));
     const QByteArray data = f.readAll();
     const qsizetype size = o.generate.memorySize;
     if (data.size() == size) return data;
     if (data.size() == size - 2 * PageSize) return MemoryFromImage(data, uint32_t(size));
-    throw QStringLiteral("%1 holds %2 bytes; address 0x%3 wants a memory of %4 bytes or an image of %5")
-        .arg(o.memoryFile)
-        .arg(data.size())
-        .arg(o.address, 0, 16)
-        .arg(size)
-        .arg(size - 2 * PageSize);
+    throw Error(QStringLiteral("%1 holds %2 bytes; address 0x%3 wants a memory of %4 bytes or an image of %5")
+                    .arg(o.memoryFile)
+                    .arg(data.size())
+                    .arg(o.address, 0, 16)
+                    .arg(size)
+                    .arg(size - 2 * PageSize));
 }
 
+// A dump that cannot be written fails the run: whoever asked for it would otherwise read an old file.
 void Dump(const TSimOptions& o, const QByteArray& memory) {
     if (o.dumpFile.isEmpty()) return;
-    QSaveFile f(o.dumpFile);
-    if (!f.open(QIODevice::WriteOnly) || f.write(memory) != memory.size() || !f.commit())
-        Say(QStringLiteral("cannot write %1: %2").arg(o.dumpFile, f.errorString()));
+    WriteFileAtomically(o.dumpFile, memory, QStringLiteral("cannot write %1: %2"));
 }
 
 QString Hex(const QByteArray& b) {
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     TSimOptions o;
     try {
         o = ParseOptions(args);
-    } catch (const QString& why) {
-        Say(why + QStringLiteral(" (see --help)"));
+    } catch (const Error& why) {
+        Say(why.message() + QStringLiteral(" (see --help)"));
         return 2;
     }
     if (o.help) {
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
     try {
         // Before the path is out: whoever reads it may stop us at once, and must get the dump.
-        if (pipe(g_signalPipe) != 0) throw QStringLiteral("pipe failed");
+        if (pipe(g_signalPipe) != 0) throw Error(QStringLiteral("pipe failed"));
         struct sigaction sa {};
         sa.sa_handler = OnSignal;
         sigemptyset(&sa.sa_mask);
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         if (!o.linkPath.isEmpty()) {
             QFile::remove(o.linkPath);
             if (!QFile::link(line.Path(), o.linkPath))
-                throw QStringLiteral("cannot make the link %1").arg(o.linkPath);
+                throw Error(QStringLiteral("cannot make the link %1").arg(o.linkPath));
         }
         printf("%s\n", line.Path().toLocal8Bit().constData());
         fflush(stdout);
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         while (!hungUp) {
             pollfd fds[2] = {{line.Fd(), POLLIN, 0}, {g_signalPipe[0], POLLIN, 0}};
             const int ready = poll(fds, 2, decoder.HasPartial() ? StaleFrameMs : -1);
-            if (ready < 0 && errno != EINTR) throw QStringLiteral("poll failed");
+            if (ready < 0 && errno != EINTR) throw Error(QStringLiteral("poll failed"));
             if (fds[1].revents) break;
             if (ready == 0) {
                 if (o.verbose) Say(QStringLiteral("partial frame dropped"));
@@ -143,11 +143,8 @@ int main(int argc, char** argv) {
         line.HangUp();
         if (!o.linkPath.isEmpty()) QFile::remove(o.linkPath);
         Dump(o, device.Memory());
-    } catch (const QString& why) {
-        Say(why);
-        return 1;
     } catch (const std::exception& e) {
-        Say(QString::fromLocal8Bit(e.what()));
+        Say(ErrorText(e));
         return 1;
     }
     return 0;

@@ -5,40 +5,38 @@
 
 #include "common/bytes.h"
 #include "journals/demo_journals.h"
-#include "link/memory_layout.h"
+#include "model/block_map.h"
+#include "model/image_layout.h"
 
 namespace tc::sim {
 
-const int GeneratedBlockSizes[14] = {168, 28, 64, 420, 132, 76, 860, 80, 40, 424, 60, 96, 664, 16};
-
 namespace {
 
-constexpr int HeaderSize = 68;
-constexpr int DeviceBytes = 4; // counted by a descriptor's Length after the data
-constexpr int OscRecordPositions[2] = {3542, 7606};
-constexpr int OscSamples = 512;
+constexpr int DeviceBytes = 4;          // counted by a descriptor's Length after the data
+constexpr int UnmodelledBlockSize = 96; // block 11 has no model block and so no fixed size
 
 // Header with 14 descriptors; blocks follow it in order with small seeded gaps, all in the first half
 // of the memory ahead of the first oscilloscope record (where device address = image position + 32),
 // their bytes seeded.
 void FillHeaderAndBlocks(TMemoryFill& f) {
     QByteArray& m = f.memory;
-    le::setU32(m, PageSize + 0, 14);
-    int pos = HeaderSize; // image position
-    for (int k = 0; k < 14; ++k) {
+    TImageHeader header;
+    header.BlockCount = TImageHeader::DescriptorCount;
+    int pos = TImageHeader::Size; // image position
+    for (int k = 0; k < TImageHeader::DescriptorCount; ++k) {
         pos += int(f.random.bounded(16));
-        const int len = GeneratedBlockSizes[k] + DeviceBytes;
+        const int len = (ModelBlockSizes[k] > 0 ? ModelBlockSizes[k] : UnmodelledBlockSize) + DeviceBytes;
         Q_ASSERT(pos + len <= OscRecordPositions[0]);
-        const int address = pos + PageSize;
-        le::setU16(m, PageSize + 4 + 4 * k, uint16_t(address));
-        le::setU16(m, PageSize + 6 + 4 * k, uint16_t(len));
+        const int address = pos + ImageBaseAddress;
+        header.Blocks[k] = {uint16_t(address), uint16_t(len)};
         for (int i = 0; i < len; ++i)
             m[address + i] = char(f.random.bounded(256));
-        if (k == 10) le::setU16(m, address + 4, f.options.protocolIndex);
+        if (k == block_map::ProtocolIndex.Block)
+            le::setU16(m, address + block_map::ProtocolIndex.Offset, f.options.protocolIndex);
         pos += len;
     }
-    le::setU32(m, PageSize + 60, f.options.hardwareVariant);
-    le::setU32(m, PageSize + 64, 0);
+    header.HardwareVariant = f.options.hardwareVariant;
+    m.replace(MemoryOffsetOfImagePosition(0, f.options.memorySize), TImageHeader::Size, header.ToBytes());
 }
 
 // Two records of an 8-byte header and 512 samples: a seeded sine with a little noise.
@@ -47,7 +45,7 @@ void FillOscilloscopeRecords(TMemoryFill& f) {
     const double amplitude = 40 + f.random.bounded(60);
     for (int r = 0; r < 2; ++r) {
         const qsizetype at = MemoryOffsetOfImagePosition(OscRecordPositions[r], f.options.memorySize);
-        QByteArray header(8, 0);
+        QByteArray header(OscRecordHeaderSize, 0);
         if (r == 0) {
             header[0] = 4;              // 10 ms per division
             le::setU16(header, 4, 128); // trigger level
@@ -56,12 +54,12 @@ void FillOscilloscopeRecords(TMemoryFill& f) {
             le::setU16(header, 4, 125); // level shown as text, tenths
             header[7] = 1;              // range
         }
-        f.memory.replace(at, 8, header);
-        for (int i = 0; i < OscSamples; ++i) {
-            const int n = r * OscSamples + i;
+        f.memory.replace(at, OscRecordHeaderSize, header);
+        for (int i = 0; i < OscRecordSamples; ++i) {
+            const int n = r * OscRecordSamples + i;
             const double v =
                 128 + amplitude * std::sin(phase + 2 * M_PI * n / 128.0) + f.random.bounded(13) - 6;
-            f.memory[at + 8 + i] = char(qBound(0, int(std::lround(v)), 255));
+            f.memory[at + OscRecordHeaderSize + i] = char(qBound(0, int(std::lround(v)), 255));
         }
     }
 }

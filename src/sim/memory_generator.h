@@ -24,9 +24,6 @@ struct TMemoryFill {
     QRandomGenerator& random; // seeded from options.seed; fillers run in a fixed order, so results repeat
 };
 
-// Data sizes of blocks 0 ... 13 as generated (block 11 has no fixed size; 96 bytes here).
-extern const int GeneratedBlockSizes[14];
-
 // Runs every filler of the table in memory_generator.cpp over an erased (0xFF) memory.
 QByteArray GenerateMemory(const TGenerateOptions& options);
 

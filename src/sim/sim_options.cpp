@@ -1,7 +1,12 @@
 #include "sim/sim_options.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "link/wire_commands.h"
 
 namespace tc::sim {
 
@@ -36,13 +41,10 @@ Timing and log:
 namespace {
 
 long long Number(const QString& text, long long min, long long max) {
-    bool ok = false;
-    const long long v = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
-                            ? text.mid(2).toLongLong(&ok, 16)
-                            : text.toLongLong(&ok, 10);
-    if (!ok || v < min || v > max)
-        throw QStringLiteral("wants a number from %1 to %2, not \"%3\"").arg(min).arg(max).arg(text);
-    return v;
+    const std::optional<long long> v = ParseInteger(text);
+    if (!v || *v < min || *v > max)
+        throw Error(QStringLiteral("wants a number from %1 to %2, not \"%3\"").arg(min).arg(max).arg(text));
+    return *v;
 }
 
 } // namespace
@@ -59,7 +61,9 @@ TSimOptions ParseOptions(const QStringList& args) {
         {"address",
          [&](const QString& v) {
              const auto a = Number(v, 0, 255);
-             if (a < 0xFC || a > 0xFE) throw QStringLiteral("is 0xFC, 0xFD or 0xFE");
+             if (std::find(std::begin(DeviceAddresses), std::end(DeviceAddresses), a) ==
+                 std::end(DeviceAddresses))
+                 throw Error(QStringLiteral("is 0xFC, 0xFD or 0xFE"));
              o.address = uint8_t(a);
          }},
         {"model", [&](const QString& v) { o.modelCode = uint16_t(Number(v, 0, 0xFFFF)); }},
@@ -81,7 +85,7 @@ TSimOptions ParseOptions(const QStringList& args) {
     for (int i = 0; i < args.size(); ++i) {
         QString name = args[i];
         if (!name.startsWith(QLatin1String("--")))
-            throw QStringLiteral("unexpected argument \"%1\"").arg(name);
+            throw Error(QStringLiteral("unexpected argument \"%1\"").arg(name));
         name = name.mid(2);
         QString value;
         const qsizetype eq = name.indexOf('=');
@@ -99,21 +103,21 @@ TSimOptions ParseOptions(const QStringList& args) {
             o.help = true;
         else if (auto it = valued.find(name); it != valued.end()) {
             if (eq < 0) {
-                if (i + 1 >= args.size()) throw QStringLiteral("--%1 needs a value").arg(name);
+                if (i + 1 >= args.size()) throw Error(QStringLiteral("--%1 needs a value").arg(name));
                 value = args[++i];
             }
             try {
                 it->second(value);
-            } catch (const QString& why) {
-                throw QStringLiteral("--%1 %2").arg(name, why);
+            } catch (const Error& why) {
+                throw Error(QStringLiteral("--%1 %2").arg(name, why.message()));
             }
         } else {
-            throw QStringLiteral("unknown option --%1").arg(name);
+            throw Error(QStringLiteral("unknown option --%1").arg(name));
         }
     }
     if (generate && !o.memoryFile.isEmpty())
-        throw QStringLiteral("--generate and --memory exclude each other");
-    o.generate.memorySize = o.address == 0xFE ? 32768 : 8192;
+        throw Error(QStringLiteral("--generate and --memory exclude each other"));
+    o.generate.memorySize = MemorySizeAt(o.address);
     o.generate.modelCode = o.modelCode;
     return o;
 }

@@ -25,7 +25,7 @@ struct TSimOptions {
 
 extern const char* const Usage;
 
-// Throws QString with the reason for a wrong command line.
+// Throws tc::Error with the reason for a wrong command line.
 TSimOptions ParseOptions(const QStringList& args);
 
 } // namespace tc::sim

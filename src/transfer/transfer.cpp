@@ -8,9 +8,11 @@
 
 #include "catalogues/device_caps.h"
 #include "common/errors.h"
+#include "common/files.h"
+#include "common/rounding.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
-#include "link/memory_layout.h"
+#include "link/wire_commands.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 
@@ -20,14 +22,6 @@ namespace {
 
 constexpr int IdentifyTimeoutMs = 100;
 constexpr int BlockWriteTimeoutMs = 2000;
-constexpr int ChunkSize = 32;
-
-// num / den rounded to the nearest integer, halves to the even neighbour.
-int RoundHalfEven(long long num, long long den) {
-    long long q = num / den, twiceRest = 2 * (num % den);
-    if (twiceRest > den || (twiceRest == den && (q & 1))) ++q;
-    return int(q);
-}
 
 // The link hands replies over without a pause when they come quickly; the window still has to
 // repaint its bar now and then.
@@ -145,8 +139,8 @@ void SendBlock(TKS_RS& link, uint8_t address, uint16_t start, const QByteArray& 
     link.PutWord(start);
     link.PutWord(length);
     link.Transact();
-    for (int offset = 0, chunk = 0; offset < length; offset += ChunkSize, ++chunk) {
-        const int count = std::min(ChunkSize, length - offset);
+    for (int offset = 0, chunk = 0; offset < length; offset += PageSize, ++chunk) {
+        const int count = std::min(PageSize, length - offset);
         link.BeginCommand(address, CmdWriteChunk);
         link.PutWord(uint16_t(chunk));
         link.PutWord(uint16_t(count));
@@ -213,8 +207,8 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
     progress.SetCancelVisible(false);
     TCancelScope cancel(link, progress);
 
-    const int pagesPerHalf = int(device.MemorySize / 64);
-    const int progressBase = int(device.MemorySize / 32) - 2;
+    const int pagesPerHalf = int(device.MemorySize / (2 * PageSize));
+    const int progressBase = int(device.MemorySize / PageSize) - 2;
     TEventPump pump(progress);
     QByteArray image;
     image.reserve(qsizetype(device.MemorySize) - 2 * PageSize);
@@ -226,7 +220,7 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
             link.Transact();
             for (int i = 0; i < PageSize; ++i)
                 image.append(char(link.GetByte()));
-            progress.SetPosition(RoundHalfEven(100LL * page, progressBase));
+            progress.SetPosition(int(RoundHalfEven(100.0 * page / progressBase)));
             pump.Tick();
         }
     }
@@ -286,7 +280,7 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     for (int r = 1; r <= count; ++r) {
         const TBlockDescriptor& d = header.Blocks[r - 1];
         SendBlock(link, device->DeviceAddress, d.Address, model.Image.mid(d.Position(), d.DataLength()));
-        progress.SetPosition(RoundHalfEven(100LL * r, count));
+        progress.SetPosition(int(RoundHalfEven(100.0 * r / count)));
         pump.Tick();
         // Stopping between blocks never leaves a block begun and unfinished.
         if (progress.CancelRequested()) throw TLinkCancelled();

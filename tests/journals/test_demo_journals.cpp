@@ -5,7 +5,7 @@
 #include "common/bytes.h"
 #include "journals/demo_journals.h"
 #include "journals/journal_grids.h"
-#include "link/memory_layout.h"
+#include "model/image_layout.h"
 #include "oscilloscope/osc_trace.h"
 
 using namespace tc;
@@ -49,8 +49,8 @@ class TestDemoJournals : public QObject {
         QCOMPARE(g.faults.at(1, 2), QStringLiteral("P0301"));
         QVERIFY(g.freezeFrames[0].rowCount() > 10);
 
-        const OscTrace t = DecodeOscRecords(image.mid(kOscRecordAPosition, kOscRecordSize),
-                                            image.mid(kOscRecordBPosition, kOscRecordSize));
+        const OscTrace t = DecodeOscRecords(image.mid(OscRecordPositions[0], OscRecordSize),
+                                            image.mid(OscRecordPositions[1], OscRecordSize));
         CheckOscIndices(t);
         // The trace crosses its trigger level at the trigger sample.
         const auto [lo, hi] = std::minmax_element(t.samples.begin(), t.samples.end());

@@ -40,8 +40,8 @@ std::array<QByteArray, 14> GoldenBlocks() {
     std::array<QByteArray, 14> blocks;
     qsizetype pos = 0;
     for (int k = 0; k < 14; ++k) {
-        blocks[k] = all.mid(pos, ModelBlockSizes[k]);
-        pos += ModelBlockSizes[k];
+        blocks[k] = all.mid(pos, ExpectedBlockSizes[k]);
+        pos += ExpectedBlockSizes[k];
     }
     if (pos != all.size())
         qFatal("%s holds %lld bytes, not %lld", kGoldenFile, qlonglong(all.size()), qlonglong(pos));
@@ -116,7 +116,7 @@ class TestInitialContents : public QObject {
     void initialBlocks() {
         QFETCH(int, block);
         TMK m;
-        QCOMPARE(m.Blocks[block].size(), ModelBlockSizes[block]);
+        QCOMPARE(m.Blocks[block].size(), ExpectedBlockSizes[block]);
         const QString diff = FirstDifference(m.Blocks[block], m_golden[block]);
         if (!diff.isEmpty()) {
             // Leave the new bytes where a reviewer can compare them with the golden file.

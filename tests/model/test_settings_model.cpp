@@ -131,7 +131,7 @@ class TestSettingsModel : public QObject {
             }
             QCOMPARE(m.Image.size(), size);
             for (int k : kModelBlocks)
-                QCOMPARE(m.Blocks[k].size(), ModelBlockSizes[k]);
+                QCOMPARE(m.Blocks[k].size(), ExpectedBlockSizes[k]);
         }
     }
 
@@ -163,7 +163,7 @@ class TestSettingsModel : public QObject {
 
         QByteArray want = image;
         for (int k : kModelBlocks)
-            want.replace(layout[k].Address - 32, ModelBlockSizes[k], m.Blocks[k]);
+            want.replace(layout[k].Address - 32, ExpectedBlockSizes[k], m.Blocks[k]);
         const QString diff = tc::test::FirstDifference(m.Image, want);
         QVERIFY2(diff.isEmpty(), qPrintable(diff));
         QCOMPARE(m.Image.size(), image.size());
@@ -178,7 +178,7 @@ class TestSettingsModel : public QObject {
         m.LoadSettingsBlocks();
         for (int k : kModelBlocks) {
             if (k == 13) continue;
-            QCOMPARE(m.Blocks[k], ImageBytesOf(image, layout[k], ModelBlockSizes[k]));
+            QCOMPARE(m.Blocks[k], ImageBytesOf(image, layout[k], ExpectedBlockSizes[k]));
         }
         QCOMPARE(m.Blocks[13], block13Before); // not part of the whole set
 
@@ -186,9 +186,9 @@ class TestSettingsModel : public QObject {
             m.Blocks[k].fill(char(k + 1));
         m.StoreSettingsBlocks();
         for (int k : kModelBlocks) {
-            const QByteArray stored = ImageBytesOf(m.Image, layout[k], ModelBlockSizes[k]);
+            const QByteArray stored = ImageBytesOf(m.Image, layout[k], ExpectedBlockSizes[k]);
             QCOMPARE(stored, k == 13 ? ImageBytesOf(image, layout[13], 16)
-                                     : QByteArray(ModelBlockSizes[k], char(k + 1)));
+                                     : QByteArray(ExpectedBlockSizes[k], char(k + 1)));
         }
     }
 

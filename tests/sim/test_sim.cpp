@@ -10,7 +10,7 @@
 #include "common/bytes.h"
 #include "link/device_protocol.h"
 #include "link/link_texts.h"
-#include "link/memory_layout.h"
+#include "model/image_layout.h"
 #include "support/bytes_compare.h"
 #include "support/cli_run.h"
 #include "support/env.h"
@@ -72,7 +72,7 @@ class TestSim : public QObject {
             {0, 68}, {OscPositions[0], OscPositions[0] + 520}, {OscPositions[1], OscPositions[1] + 520}};
         for (int k = 0; k < 14; ++k) {
             const int from = le::u16(image, 4 + 4 * k) - 32, length = le::u16(image, 6 + 4 * k);
-            if (k != 11) QCOMPARE(length - 4, ModelBlockSizes[k]);
+            if (k != 11) QCOMPARE(length - 4, ExpectedBlockSizes[k]);
             QVERIFY(length >= 4);
             QVERIFY2(from >= 0 && from + length <= size / 2 - 32, qPrintable(QString("block %1").arg(k)));
             for (const auto& [a, b] : taken)
@@ -145,6 +145,21 @@ class TestSim : public QObject {
         QCOMPARE(sim.Process().exitCode(), 0);
         QCOMPARE(sim.Stop().size(), 8192);
         QVERIFY(!QFileInfo::exists(linkPath) && !QFileInfo(linkPath).isSymLink());
+    }
+
+    void aDumpThatCannotBeWrittenFailsTheRun() {
+        QTemporaryDir dir;
+        const QString dump = dir.filePath("no-such-folder/memory.bin");
+        QProcess p;
+        p.start(test::SimPath(), {"--dump-on-exit", dump});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.canReadLine(), 10000); // the terminal's path: the emulator is up
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(5000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains("cannot write " + dump), qPrintable(err));
     }
 
     void wrongCommandLines_data() {

@@ -9,7 +9,7 @@ TLayout StandardLayout() {
     TLayout l{};
     int pos = 68;
     for (int k = 0; k < 14; ++k) {
-        const int size = k == 11 ? block11Size : ModelBlockSizes[k];
+        const int size = k == 11 ? block11Size : ExpectedBlockSizes[k];
         l[k] = {uint16_t(pos + 32), uint16_t(size + 4)};
         pos += size + 4;
     }

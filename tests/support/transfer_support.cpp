@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 
 #include "common/bytes.h"
-#include "link/memory_layout.h"
+#include "model/image_layout.h"
 #include "support/settings_image.h"
 
 namespace tc::test {

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "link/link_texts.h"
-#include "link/memory_layout.h"
+#include "model/image_layout.h"
 #include "model/settings_file.h"
 #include "support/cli_run.h"
 #include "support/env.h"
@@ -132,6 +132,13 @@ class TestCliTransfer : public QObject {
         QCOMPARE(RunCli({"read"}).exitCode, 2);
         QCOMPARE(RunCli({"write", "--port", "auto"}).exitCode, 2);
         QCOMPARE(RunCli({"read", "--port", "/dev/null", "--timeout", "0"}).exitCode, 2);
+    }
+
+    void anUnknownLanguageIsAUsageError() {
+        // Not Russian in disguise: the port is never opened.
+        const TCliRun r = RunCli({"read", "--port", "/dev/null", "--lang", "de"});
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.errText().contains("usage: tripconf-cli read"), qPrintable(r.errText()));
     }
 };
 

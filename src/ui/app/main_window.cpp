@@ -301,15 +301,13 @@ void TMainForm::FormClose() {
     if (!m_started || m_closed) return;
     m_closed = true;
     // The window closes whatever happens; a settings file that cannot be written is only reported.
-    try {
+    RunShowingErrors([&] {
         std::unique_ptr<TAppSettings> ini = OpenSettings();
         m_link->SaveSettings(ini->Raw());
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
         SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
-    } catch (const std::exception& e) {
-        ShowError(ErrorText(e));
-    }
+    });
 }
 
 void TMainForm::SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs) {
@@ -382,13 +380,7 @@ void TMainForm::cbEnglishVersionClick() {
 }
 
 bool TMainForm::FindDevice() {
-    try {
-        tc::FindDevice(*m_link, m_autoSearch);
-        return true;
-    } catch (const Error& e) {
-        ShowError(e.message());
-        return false;
-    }
+    return RunShowingErrors([&] { tc::FindDevice(*m_link, m_autoSearch); });
 }
 
 void TMainForm::ReadSettingsFromDevice() {

@@ -83,6 +83,19 @@ void HandleEscapedError(const std::exception& e) {
     ShowError(ErrorText(e));
 }
 
+bool RunShowingErrors(const std::function<void()>& work, const std::function<void(const QString&)>& show) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        if (show)
+            show(ErrorText(e));
+        else
+            ShowError(ErrorText(e));
+        return false;
+    }
+}
+
 MessageHook SetMessageHook(MessageHook hook) {
     MessageHook previous = std::move(Hook());
     Hook() = std::move(hook);

@@ -20,6 +20,11 @@ bool AskYesNo(const QString& text); // true for Yes
 // Shows the text of an error that escaped an event handler; the program keeps running.
 void HandleEscapedError(const std::exception& e);
 
+// The catch-and-show of a procedure that expects failures: runs `work`, and shows the text of an error it
+// throws with `show` (ShowError when none is given). True when the work ran through.
+bool RunShowingErrors(const std::function<void()>& work,
+                      const std::function<void(const QString&)>& show = {});
+
 enum class MessageKind { Error, Information, Confirm };
 
 // The box as it will be shown, not yet run (for screenshots).

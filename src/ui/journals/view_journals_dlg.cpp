@@ -201,11 +201,7 @@ void TMK_ViewJournalsDlg::bErrrJResetClick() {
 void TMK_ViewJournalsDlg::SaveJournal(Journal journal) {
     const QString path = AskSaveFileName();
     if (path.isEmpty()) return;
-    try {
-        SaveGridAsText(journal == Journal::Trip ? m_tripGrid : m_tankGrid, path);
-    } catch (const Error& e) {
-        ShowError(e.message());
-    }
+    RunShowingErrors([&] { SaveGridAsText(journal == Journal::Trip ? m_tripGrid : m_tankGrid, path); });
 }
 
 bool TMK_ViewJournalsDlg::eventFilter(QObject* watched, QEvent* event) {

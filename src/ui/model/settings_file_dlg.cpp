@@ -57,26 +57,17 @@ bool TSettingsFileDlg::SaveSettingsFile(const TMK& model) {
     if (QFileInfo::exists(name) &&
         !AskYesNo(tr2("Файл уже существует. Переписать?", "The file already exists. Rewrite it?")))
         return false;
-    try {
-        SaveModelToFile(model, name);
-    } catch (const std::exception& e) {
-        ShowError(ErrorText(e));
-        return false;
-    }
-    return true;
+    return RunShowingErrors([&] { SaveModelToFile(model, name); },
+                            [this](const QString& text) { ShowError(text); });
 }
 
 TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model) {
     const QString name = ChooseOpenName();
     if (name.isEmpty()) return TLoadResult::Cancelled;
     m_lastOpen = name;
-    try {
-        LoadModelFromFile(model, name);
-    } catch (const std::exception& e) {
-        ShowError(ErrorText(e));
-        return TLoadResult::Failed;
-    }
-    return TLoadResult::Loaded;
+    const bool loaded = RunShowingErrors([&] { LoadModelFromFile(model, name); },
+                                         [this](const QString& text) { ShowError(text); });
+    return loaded ? TLoadResult::Loaded : TLoadResult::Failed;
 }
 
 } // namespace tc

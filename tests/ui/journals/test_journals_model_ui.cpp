@@ -175,7 +175,7 @@ class TestJournalsModelUi : public QObject {
     }
 
     void badOscilloscopeRecordStopsWithAnError() {
-        m_model->Image[kOscRecordAPosition] = 12; // time-scale index
+        m_model->Image[OscRecordPositions[0]] = 12; // time-scale index
         const int windows = int(QApplication::topLevelWidgets().size());
         m_step = [](QWidget* w) { w->close(); };
         QVERIFY_THROWS_EXCEPTION(RangeError, m_model->ViewOscilloscope());
