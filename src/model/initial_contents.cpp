@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/menu_items.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/language.h"
 #include "common/win1251.h"
@@ -34,8 +33,7 @@ struct Text {
     int block;
     int offset;
     int size;
-    const char* ru;
-    const char* en;
+    BiText text;
 };
 
 const Value kBlock9Values[] = {
@@ -127,10 +125,10 @@ const Bytes kBytes[] = {
 };
 
 const Text kTexts[] = {
-    {4, 60, 8, "Трим", "Trim"},
-    {4, 68, 16, "ТО форсунок", "Inject. TS"},
-    {4, 84, 16, "Замена рем.ГРМ", "GDM belt repl."},
-    {4, 100, 16, "Замена свечей", "Spark pl.repl."},
+    {4, 60, 8, {"Трим", "Trim"}},
+    {4, 68, 16, {"ТО форсунок", "Inject. TS"}},
+    {4, 84, 16, {"Замена рем.ГРМ", "GDM belt repl."}},
+    {4, 100, 16, {"Замена свечей", "Spark pl.repl."}},
 };
 
 // Both oscilloscope record headers start the same.
@@ -173,7 +171,7 @@ void Put(QByteArray& b, const Bytes& v) {
 }
 
 void Put(QByteArray& b, const Text& t) {
-    QByteArray enc = ToDevice1251(QString::fromUtf8(IsEnglish() ? t.en : t.ru)).left(t.size);
+    QByteArray enc = ToDevice1251(t.text.text()).left(t.size);
     enc.append(QByteArray(t.size - enc.size(), '\0'));
     le::Check(b, t.offset, t.size);
     b.replace(t.offset, t.size, enc);
@@ -244,17 +242,18 @@ const QuickGroup kQuickGroups[4] = {
 
 } // namespace
 
-void WriteQuickMenus(QByteArray& block9) {
+void WriteQuickMenus(QByteArray& block9, const TCatalogueContext& catalogues) {
+    const TDeviceCaps& caps = catalogues.Caps();
     for (int g = 0; g < 4; ++g) {
         const QuickGroup& group = kQuickGroups[g];
         // A group the device lacks keeps what it holds.
-        if (group.when == When::WithTaximeter && !DeviceCaps.HasTaximeter) continue;
-        if (group.when == When::WithParking && DeviceCaps.NoParking) continue;
+        if (group.when == When::WithTaximeter && !caps.HasTaximeter) continue;
+        if (group.when == When::WithParking && caps.NoParking) continue;
         const int base = kQuickMenuOffset + g * kQuickGroupSize;
         for (int s = 0; s < kQuickGroupSize / 2; ++s)
             le::setU16(block9, base + 2 * s, 0);
         for (const QuickSlot& q : group.items) {
-            const TMKMenuItem* item = FindMenuItemByKey(QString::fromLatin1(q.key));
+            const TMKMenuItem* item = catalogues.FindMenuItemByKey(QString::fromLatin1(q.key));
             if (!item)
                 throw Error(QStringLiteral("Menu item \"%1\" is missing from the catalogue").arg(q.key));
             le::setU16(block9, base + 2 * q.slot, item->Code);

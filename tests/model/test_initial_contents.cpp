@@ -2,9 +2,7 @@
 
 #include "support/bytes_compare.h"
 
-#include "catalogues/device_caps.h"
-#include "catalogues/menu_items.h"
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/language.h"
 #include "common/win1251.h"
@@ -117,8 +115,9 @@ Expected InitialContents(bool english) {
     e.bytes(9, 80, {13, 10, 14, 12, 11, 17, 20, 25, 20, 16, 13, 16, 13, 12, 20, 21});
     e.bytes(9, 96,
             {14, 5, 12, 1, 2, 6, 10, 8, 9, 11, 24, 13, 23, 18, 17, 7, 19, 22, 1, 2, 3, 5, 14, 6, 20, 24, 25});
+    const TCatalogueContext catalogues = TCatalogueContext::For(TMK::InitialModelCode, 0);
     auto quick = [&](int group, int slot, const char* key) {
-        const TMKMenuItem* item = FindMenuItemByKey(QString::fromLatin1(key));
+        const TMKMenuItem* item = catalogues.FindMenuItemByKey(QString::fromLatin1(key));
         QVERIFY2(item, key);
         e.u16(9, 124 + 20 * group + 2 * slot, item->Code);
     };
@@ -134,13 +133,13 @@ Expected InitialContents(bool english) {
     quick(1, 2, "InitReset1ParamsMenu");
     quick(1, 3, "ContinueTripMenu");
     quick(1, 4, "TankJournMenu");
-    if (DeviceCaps.HasTaximeter) {
+    if (catalogues.Caps().HasTaximeter) {
         quick(2, 0, "TaxStartFinishMenu");
         quick(2, 1, "TaxTarifDNMenu");
         quick(2, 2, "TaxTarifNumMenu");
         quick(2, 3, "TaxClearAllSumMenu");
     }
-    if (!DeviceCaps.NoParking) {
+    if (!catalogues.Caps().NoParking) {
         quick(3, 0, "ParkOffMenu");
         quick(3, 1, "ParkSenseMenu_0");
         quick(3, 2, "ParkSpeedMenu_0");
@@ -181,7 +180,7 @@ class TestInitialContents : public QObject {
         QCOMPARE(m.ProtocolIndex(), uint16_t(0));
         QCOMPARE(m.PreviewScheme, 0);
         QCOMPARE(m.Canvas.Image.size(), QSize(320, 240));
-        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters().size());
+        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters(m.Catalogues().Caps()).size());
         QVERIFY(!m.MeasPars.empty());
         QCOMPARE(m.DefaultSchemes[0], DefaultColourScheme(0, false));
         QCOMPARE(m.DefaultSchemes[1], DefaultColourScheme(1, false));
@@ -215,8 +214,8 @@ class TestInitialContents : public QObject {
     void defaultSchemesFollowTheDevice() {
         TMK m;
         const QByteArray block9 = m.Blocks[9];
-        BuildProtCatalogue(0x8003, 0, 0);
-        QVERIFY(DeviceCaps.IsHybridModel);
+        m.Catalogues() = TCatalogueContext::For(0x8003, 0, 0);
+        QVERIFY(m.Catalogues().Caps().IsHybridModel);
         m.SetDefaultColourSchemes();
         QCOMPARE(m.DefaultSchemes[0], DefaultColourScheme(0, true));
         QCOMPARE(m.DefaultSchemes[1], DefaultColourScheme(1, true));

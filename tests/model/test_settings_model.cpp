@@ -2,13 +2,13 @@
 #include <QTest>
 #include <functional>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
+#include "support/caps_fixture.h"
 #include "support/settings_image.h"
 
 using namespace tc;
@@ -336,17 +336,17 @@ class TestSettingsModel : public QObject {
         m.SetDialogs(&dialogs);
         m.ModelCode = 0x8003;
         m.Image = image;
-        TProtBase* current = nullptr;
+        const TProtBase* current = nullptr;
         bool hybrid = false;
-        dialogs.editor = [&](TMK&) {
-            current = CurrentProt;
-            hybrid = DeviceCaps.IsHybridModel;
+        dialogs.editor = [&](TMK& model) {
+            current = model.Catalogues().CurrentProt();
+            hybrid = model.Catalogues().Caps().IsHybridModel;
             return false;
         };
         m.EditSettings();
         QVERIFY(hybrid);
         QVERIFY(current);
-        QCOMPARE(current, ProtCatalogue.Items(1));
+        QCOMPARE(current, m.Catalogues().Prots().Items(1));
     }
 
     void journalsStoreBlock12FromLastWholeLoad() {
@@ -475,7 +475,17 @@ class TestSettingsModel : public QObject {
         QCOMPARE(m.FindMeasuredParameter(7), m.MeasPars[1].get());
         QCOMPARE(m.FindMeasuredParameter(6), nullptr);
         m.BuildMeasuredParameters();
-        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters().size());
+        QCOMPARE(m.MeasPars.size(), CreateMeasuredParameters(m.Catalogues().Caps()).size());
+    }
+
+    void buildsParametersFromItsCatalogues() {
+        TMK m;
+        m.Catalogues() = TCatalogueContext::ForCaps(CapsWith("NoAirTemperature HasLowBeamControl"));
+        m.BuildMeasuredParameters();
+        QCOMPARE(m.FindMeasuredParameter(11)->ClassName, QString("TLightsFlag"));
+        m.Catalogues() = TCatalogueContext();
+        m.BuildMeasuredParameters();
+        QCOMPARE(m.FindMeasuredParameter(11)->ClassName, QString("TTemperAir"));
     }
 };
 
