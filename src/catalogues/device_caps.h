@@ -7,6 +7,8 @@
 
 namespace tc {
 
+// The formatter never settles on these lists.
+// clang-format off
 #define TC_CAPABILITY_FLAGS(X)                                                                               \
     X(HasCan)                                                                                                \
     X(HasJ1850) X(NoCanGeneric) X(NoVagEcus) X(Obd2EnhancedOnly) X(J1939Extended) X(HasDisplayX1)            \
@@ -34,6 +36,7 @@ namespace tc {
                                             X(ProtYamaha) X(ProtYamaha2018) X(ProtSuzukiMarine)              \
                                                 X(ProtHondaMarine) X(ProtEvinrude) X(ProtCanSubaru)          \
                                                     X(ProtHidea)
+// clang-format on
 
 struct TDeviceCaps {
 #define TC_DECLARE_FLAG(name) bool name = false;

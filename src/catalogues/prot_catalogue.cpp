@@ -51,9 +51,8 @@ QString OptionText(const QString& en) {
 }
 
 [[noreturn]] void TableFault(const TProtRow& row, const QString& what) {
-    throw Error(QStringLiteral("Protocol table row %1 (%2): %3")
-                    .arg(row.order)
-                    .arg(row.name.text(true), what));
+    throw Error(
+        QStringLiteral("Protocol table row %1 (%2): %3").arg(row.order).arg(row.name.text(true), what));
 }
 
 struct TFlagSetting {
@@ -195,7 +194,8 @@ std::span<const TProtFlagField> ProtFlagFields() {
 }
 
 TProtBase::TProtBase(const QString& name, uint8_t code, int32_t faultCodeFormat,
-                     const QList<uint8_t>& ownParamIds, const QList<uint8_t>& systemIds, const TDeviceCaps& caps)
+                     const QList<uint8_t>& ownParamIds, const QList<uint8_t>& systemIds,
+                     const TDeviceCaps& caps)
     : Name(name), Code(code) {
     for (uint8_t id = 1; id <= 16; ++id)
         AddParamId(id);

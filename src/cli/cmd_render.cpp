@@ -128,7 +128,8 @@ const bool BuiltInScreens = [] {
                           }});
     RegisterRenderScreen({"arrows2", "S", [](const TRenderRequest& r) {
                               const auto ids = LayoutIds(r, "arrows");
-                              ModelScreenPreview(r.Model).ShowArrowPanelScreen(ids[1], DevicePanel(r.Catalogues.Caps()));
+                              ModelScreenPreview(r.Model).ShowArrowPanelScreen(
+                                  ids[1], DevicePanel(r.Catalogues.Caps()));
                               return Drawn(r.Model);
                           }});
     RegisterRenderScreen({"menu", "", [](const TRenderRequest& r) {
@@ -187,8 +188,9 @@ int Run(const Args& args) {
     TEditSession session(model, TEditKind::Settings);
     model.PreviewScheme = scheme == QLatin1String("night") ? 1 : 0;
 
-    const TRenderRequest request{model,       session.Context(),       model.PreviewScheme,
-                                 IsEnglish(), wanted.section(':', 1), args};
+    const TRenderRequest request{
+        model, session.Context(), model.PreviewScheme, IsEnglish(), wanted.section(':', 1), args,
+    };
     SavePng(screen->draw(request), out);
     return 0;
 }

@@ -11,8 +11,9 @@ struct TKindBlocks {
 };
 
 const TKindBlocks& BlocksOf(TEditKind kind) {
-    static const TKindBlocks settings = {
-        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}};
+    static const TKindBlocks settings = {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13},
+                                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13}};
     // Block 12 is not reloaded: the viewer works on the set of the last whole load, and a cancelled viewer
     // must leave all three as they were, since the next whole-set store would carry them to the device.
     static const TKindBlocks journals = {{6, 0, 13}, {0, 6, 12}, {6, 0, 12}};

@@ -151,7 +151,8 @@ class TestMenuItems : public QObject {
         QFETCH(int, lastFree);
         Build(flags);
         for (int code = firstFree; code <= lastFree; ++code)
-            QVERIFY2(m_catalogues.FindMenuItemByCode(uint16_t(code)) == nullptr, qPrintable(QString::number(code)));
+            QVERIFY2(m_catalogues.FindMenuItemByCode(uint16_t(code)) == nullptr,
+                     qPrintable(QString::number(code)));
         QVERIFY(m_catalogues.FindMenuItemByCode(uint16_t(lastFree + 1)) != nullptr);
         for (size_t i = 1; i < m_catalogues.MenuItems().size(); ++i)
             QVERIFY(m_catalogues.MenuItems()[i - 1].Code < m_catalogues.MenuItems()[i].Code);

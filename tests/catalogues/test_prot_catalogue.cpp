@@ -179,7 +179,8 @@ class TestProtCatalogue : public QObject {
     void extras() {
         QFETCH(QString, caps);
         QFETCH(QString, extras);
-        const TProtList list = BuildFor(caps + QStringLiteral(" ProtUniversal ProtCarburettor ProtVag ProtMikas"));
+        const TProtList list =
+            BuildFor(caps + QStringLiteral(" ProtUniversal ProtCarburettor ProtVag ProtMikas"));
         for (const char* name : {"Uni.", "Carb.", "VAG CE"}) // no ids of their own
             QCOMPARE(Ids(Find(list, QString::fromLatin1(name))->ParamIds), (kFixed + ' ' + extras).trimmed());
         QCOMPARE(Ids(Find(list, QStringLiteral("Mikas"))->ParamIds),

@@ -322,7 +322,8 @@ class TestPreviewScreens : public QObject {
 
     void infoPanelStaysInItsStrip() {
         Fixture f;
-        const QList<TInfoPanelItem> items = InfoPanelItems(DeviceCapsFor(0x8003, 0), true); // a hybrid with the panel
+        const QList<TInfoPanelItem> items =
+            InfoPanelItems(DeviceCapsFor(0x8003, 0), true); // a hybrid with the panel
         f.Add(13, QStringLiteral("2000"));
         f.Preview().ShowInfoPanel({2, -1, 100, 0}, items);
         QCOMPARE(f.Count(QRect(80, 0, 240, 240), Black), 240 * 240);
