@@ -2,8 +2,6 @@
 
 namespace tc {
 
-TDeviceCaps DeviceCaps;
-
 QStringList TDeviceCaps::SetNames() const {
     QStringList names;
 #define TC_NAME_IF_SET(name)                                                                                 \

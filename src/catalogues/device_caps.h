@@ -51,10 +51,7 @@ struct TDeviceCaps {
     static FlagPtr Flag(QStringView name);
 };
 
-// The one capability set of the program. Only FillDeviceCaps (phase one of BuildProtCatalogue) writes it.
-extern TDeviceCaps DeviceCaps;
-
-// Clears the set, then fills it and ModelName from the model table.
-void FillDeviceCaps(uint16_t modelCode, uint8_t hardwareVariant);
+// The set and ModelName the model table gives this device; empty for a device the table does not know.
+TDeviceCaps DeviceCapsFor(uint16_t modelCode, uint8_t hardwareVariant);
 
 } // namespace tc

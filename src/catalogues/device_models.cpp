@@ -434,17 +434,17 @@ const std::vector<TCompiledRow>& CompiledRows() {
     return rows;
 }
 
-void Apply(const TCompiledRow& row) {
+void Apply(const TCompiledRow& row, TDeviceCaps& caps) {
     for (auto flag : row.set)
-        DeviceCaps.*flag = true;
+        caps.*flag = true;
     for (auto flag : row.clear)
-        DeviceCaps.*flag = false;
+        caps.*flag = false;
 }
 
 } // namespace
 
-void FillDeviceCaps(uint16_t modelCode, uint8_t hardwareVariant) {
-    DeviceCaps.Clear();
+TDeviceCaps DeviceCapsFor(uint16_t modelCode, uint8_t hardwareVariant) {
+    TDeviceCaps caps;
     const TCompiledRow* before = nullptr;
     const TCompiledRow* match = nullptr;
     for (const TCompiledRow& c : CompiledRows()) {
@@ -454,11 +454,12 @@ void FillDeviceCaps(uint16_t modelCode, uint8_t hardwareVariant) {
         else if (!match && (c.row->variant == kAny || c.row->variant == hardwareVariant))
             match = &c;
     }
-    if (before) Apply(*before);
+    if (before) Apply(*before, caps);
     if (match) {
-        Apply(*match);
-        DeviceCaps.ModelName = QString::fromLatin1(match->row->name);
+        Apply(*match, caps);
+        caps.ModelName = QString::fromLatin1(match->row->name);
     }
+    return caps;
 }
 
 } // namespace tc

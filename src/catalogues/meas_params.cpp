@@ -32,8 +32,7 @@ std::unique_ptr<TMeasParBase> NewObject(const Row& row) {
 }
 
 std::unique_ptr<TMeasParBase> Build(const Row& row, bool english) {
-    auto pick = [english](const char* en, const char* ru) { return QString::fromUtf8(english ? en : ru); };
-    const auto& caption = english ? row.en : row.ru;
+    auto caption = [&](measpar::CaptionIndex i) { return row.captions[i].text(english); };
     auto p = NewObject(row);
     p->ClassName = QString::fromLatin1(row.className);
     p->Id = row.id;
@@ -47,20 +46,20 @@ std::unique_ptr<TMeasParBase> Build(const Row& row, bool english) {
     p->ArrowMax = row.arrowMax;
     p->Width = row.width;
     p->Decimals = row.decimals;
-    p->Name = pick(row.name.en, row.name.ru);
-    p->Unit = pick(row.unit.en, row.unit.ru);
+    p->Name = row.name.text(english);
+    p->Unit = row.unit.text(english);
     // The injection time is shown as "5.00" although five characters are reserved for it.
     const int sampleWidth = p->ClassName == QLatin1String("TInjectionTime") ? 3 : row.width;
     p->SampleText = FormatStoredValue(row.sample, row.decimals, sampleWidth);
-    p->Title = QString::fromUtf8(caption[measpar::Title]);
-    p->Caption1 = QString::fromUtf8(caption[measpar::Caption1]);
+    p->Title = caption(measpar::Title);
+    p->Caption1 = caption(measpar::Caption1);
     p->Unit1 = p->Unit;
-    p->Caption2 = QString::fromUtf8(caption[measpar::Caption2]);
+    p->Caption2 = caption(measpar::Caption2);
     p->Unit2 = p->Unit;
-    p->Caption3 = QString::fromUtf8(caption[measpar::Caption3]);
-    p->ArrowCaption = QString::fromUtf8(caption[measpar::ArrowCaption]);
-    p->ArrowUnit = QString::fromUtf8(caption[measpar::ArrowUnit]);
-    p->LongCaption = QString::fromUtf8(caption[measpar::LongCaption]);
+    p->Caption3 = caption(measpar::Caption3);
+    p->ArrowCaption = caption(measpar::ArrowCaption);
+    p->ArrowUnit = caption(measpar::ArrowUnit);
+    p->LongCaption = caption(measpar::LongCaption);
     p->HasScaleMark = row.scaleMark;
     return p;
 }
@@ -91,10 +90,6 @@ void TMomentaryExpenseK::PrepareData() {
     ArrowMin = 0;
     ArrowMax = 80;
     TMeasParBase::PrepareData();
-}
-
-TMeasParList CreateMeasuredParameters() {
-    return CreateMeasuredParameters(DeviceCaps);
 }
 
 TMeasParList CreateMeasuredParameters(const TDeviceCaps& caps) {

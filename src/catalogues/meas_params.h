@@ -53,9 +53,7 @@ class TMomentaryExpenseK : public TMeasParBase {
 
 using TMeasParList = std::vector<std::unique_ptr<TMeasParBase>>;
 
-// One object per parameter class in registry order, for the current DeviceCaps and language.
-TMeasParList CreateMeasuredParameters();
-// The same for a given capability set (texts still follow the language flag).
+// One object per parameter class in registry order, for this capability set and the language in force now.
 TMeasParList CreateMeasuredParameters(const TDeviceCaps& caps);
 
 // First object in list order with this id, or nullptr.

@@ -4,12 +4,9 @@
 #include <cstdint>
 #include <span>
 
-namespace tc::measpar {
+#include "common/language.h"
 
-struct EnRu {
-    const char* en;
-    const char* ru;
-};
+namespace tc::measpar {
 
 // When a row takes part in the registry; id 11 is either the air temperature or the low-beam flag.
 enum class Presence { Always, AirTemperature, LightsInsteadOfAir, LightsBesideAir };
@@ -20,16 +17,15 @@ enum CaptionIndex { Title, Caption1, Caption2, Caption3, ArrowCaption, ArrowUnit
 struct Row {
     const char* className;
     uint8_t id;
-    EnRu name;
-    EnRu unit;
+    BiText name;
+    BiText unit;
     int32_t sample, min, max; // stored units: display value x 10^decimals
     int32_t decimals, width;
     int32_t arrowMin, arrowMax; // display units
     bool bar, graph;
     uint32_t arrowKind;
     bool scaleMark;
-    const char* en[CaptionCount];
-    const char* ru[CaptionCount];
+    BiText captions[CaptionCount];
     Presence when = Presence::Always;
 };
 

@@ -5,8 +5,6 @@
 
 namespace tc {
 
-std::vector<TMKMenuItem> MenuItemCatalogue;
-
 namespace {
 
 // A code is fixed, depends on speech output, or is an offset from the base B that follows the speech items.
@@ -27,13 +25,10 @@ constexpr Code B(int offset) {
 constexpr int kBaseWithSpeech = 33;
 constexpr int kBaseWithoutSpeech = 31;
 
-struct EnRu {
-    const char* en;
-    const char* ru;
-};
 // Journal rows: the slot number right-aligned in four characters, then five blanks and the date mask.
-constexpr EnRu kSlotCaption = {nullptr, nullptr};
-constexpr EnRu kLastCaption = {"Last     MM:HH DD.MM", "Пoс.     ММ:ЧЧ ДД.ММ"};
+constexpr BiText kSlotCaption = {};
+constexpr BiText kDateMask = {"ММ:ЧЧ ДД.ММ", "MM:HH DD.MM"};
+constexpr BiText kLastCaption = {"Пoс.     ММ:ЧЧ ДД.ММ", "Last     MM:HH DD.MM"};
 
 using Condition = bool (*)(const TDeviceCaps&);
 bool Always(const TDeviceCaps&) {
@@ -82,137 +77,137 @@ bool CargoDensity(const TDeviceCaps& c) {
 struct Row {
     const char* key; // "%1" is the slot number of a series
     Code code;       // of the first slot in a series
-    EnRu caption;
+    BiText caption;
     Condition present;
     int count = 1; // a series has slots 1..count with consecutive codes
 };
 
 // clang-format off
 const Row kRows[] = {
-    {"VirtLockMenu", Fixed(1), {"Virtual Lock On/Off", "Вирт. замок Вкл/Откл"}, Always},
-    {"FullTankMenu", Fixed(2), {"Refuel.until full", "Заправка до полн."}, Always},
-    {"ToTankMenu", Fixed(3), {"Fueled l", "Заправлено л"}, Always},
-    {"InTankMenu", Fixed(4), {"Now in tank l", "Теперь в баке л"}, Always},
-    {"VentOnMenu", Fixed(5), {"Fan On/Off", "Вентилятор Вкл/Откл"}, Always},
-    {"PrognozMenu", Fixed(6), {"MileProgn.Econ", "Прогн.проб.Экон"}, Always},
-    {"InjTimeHHMenu", Fixed(7), {"% for inject.", "% на впрыск"}, Always},
-    {"ExpenseHHMenu", Fixed(8), {"% Expense", "% Расход"}, Always},
-    {"CorrUOZMenu", Fixed(9), {"IgnAngCorr", "Поправка УОЗ"}, Mikas},
-    {"EBUResetMenu", Fixed(10), {"ECU reset", "Сброс ЭБУ"}, Always},
-    {"CandleDryMenu", Fixed(11), {"Spark plugs drying", "Сушка свечей"}, Always},
-    {"TankMethMenu", Fixed(12), {"Tank type Calculated/FLS/ECU FLS", "Бак тип Расчетный/ДУТ/ДУТ ЭБУ"}, Always},
-    {"LiqTemperLimitMenu", Fixed(13), {"T cool.lim", "Граница ТОЖ"}, Always},
-    {"RevolutionsLimitMenu", Fixed(14), {"Eng.speed lim", "Граница Обор."}, Always},
-    {"VelocityLimitMenu", Fixed(15), {"Speed lim", "Граница Скор."}, Always},
-    {"TankLimitMenu", Fixed(16), {"Fuel rem.", "Ост.бака"}, Always},
-    {"VentTempLimitMenu", Fixed(17), {"T fan on", "T Вкл.вент."}, Always},
-    {"InjTimeLimitMenu", Fixed(18), {"Inj/expense %", "Впрыск/Расх %"}, Always},
-    {"LiqTemperReadyMenu", Fixed(19), {"Engine heat.", "Прогрев ДВС"}, Always},
-    {"Vel100Menu", Fixed(20), {"Zero to", "Разгон до"}, AccelTiming},
-    {"Vel100DownMenu", Fixed(21), {"Brak.from", "Тормож. с"}, AccelTiming},
-    {"Exp100ArrowLimMenu", Fixed(22), {"Arrows Exp/100", "P/100 стрелки"}, Always},
-    {"WakeTimeMenu", Fixed(23), {"Alarm", "Будильник"}, Always},
-    {"WakeActiveMenu", Fixed(24), {"Alarm Act./Pas.", "Будильник Акт./Пас."}, Always},
-    {"Intense0Menu", Fixed(25), {"Brightn./Day", "Яркость/День"}, Always},
-    {"Intense1Menu", Fixed(26), {"Brightn./Night", "Яркость/Ночь"}, Always},
-    {"DispShowArrowMethMenu", Fixed(27), {"Dynamics Smooth/Data", "Динамика Сглаживать/Данные"}, Always},
-    {"MeasParamsHistoryFlagMenu", Fixed(28), {"Countdown", "Обратный отсчет"}, Always},
-    {"AlarmPermJournMenu", Fixed(29), {"Warnings log", "Журнал предупр."}, Always},
-    {"SoundVolumeMenu", Fixed(30), {"Volume", "Громкость"}, Speech},
-    {"FlagSoundMenu", Voice(31, 30), {"Sound off", "Откл.звук"}, Always},
-    {"SayParamPeriodMenu", Fixed(32), {"Auto-repeat", "Автоповтор"}, Speech},
-    {"apVelMenu", B(0), {"High speed", "Превыш.скорость"}, Always},
-    {"AlarmVelSecNoSayMaxMenu", B(1), {"Speed thinning", "Скор.прореж."}, Always},
-    {"apRevMenu", B(2), {"High eng.speed", "Превыш.обороты"}, Always},
-    {"apTankMenu", B(3), {"Fuel rem.", "Остаток бака"}, Always},
-    {"apHoloMenu", B(4), {"Glaze ice", "Гололед"}, AirTemperature},
-    {"LightsOnMenu", B(4), {"LowBeamCntr", "Упр.Бл.Свет"}, LowBeamInsteadOfIce},
-    {"apEconomMenu", B(5), {"Econometer", "Эконометр"}, Always},
-    {"apGabarMenu", B(6), {"Park.lights", "Габариты"}, SideLightsAlarm},
-    {"apLightsMenu", B(7), {"Low beam", "Ближн.Свет"}, SideLightsAlarm},
-    {"apTankFullMenu", B(8), {"Full tank", "Полный бак"}, Always},
-    {"apInjTimeMenu", B(9), {"%Inj/Exp", "%Впрыск/расход"}, Always},
-    {"apErrorMenu", B(10), {"Fault", "Неисправность"}, Always},
-    {"apLiqTempHighMenu", B(11), {"Coolant overheat", "Перегрев ОЖ"}, Always},
-    {"apLiqTempReadyMenu", B(12), {"Eng.heating", "Прогрев ДВС"}, Always},
-    {"InitTripParamsMenu", B(13), {"Reset trip", "Сброс Поездка"}, Always},
-    {"InitReset0ParamsMenu", B(14), {"Reset Reset1", "Сброс Сброс1"}, Always},
-    {"InitReset1ParamsMenu", B(15), {"Reset Reset2", "Сброс Cброс2"}, Always},
-    {"InitStopParamsMenu", B(16), {"Reset Jams", "Сброс Пробки"}, Always},
-    {"InitNoStopParamsMenu", B(17), {"Reset Traffic", "Сброс БезПробок"}, FreeFlowStats},
-    {"TripMinStopMenu", B(18), {"Continuous trip", "Непрер.Поездки"}, FreeFlowStats},
-    {"TripJournMenu", B(19), {"Trip log", "Журнал поездок"}, Always},
-    {"ContinueTripMenu", B(20), {"Continue", "Продолжить"}, Always},
-    {"WriteTripMenu", B(21), {"Save", "Записать"}, Always},
+    {"VirtLockMenu", Fixed(1), {"Вирт. замок Вкл/Откл", "Virtual Lock On/Off"}, Always},
+    {"FullTankMenu", Fixed(2), {"Заправка до полн.", "Refuel.until full"}, Always},
+    {"ToTankMenu", Fixed(3), {"Заправлено л", "Fueled l"}, Always},
+    {"InTankMenu", Fixed(4), {"Теперь в баке л", "Now in tank l"}, Always},
+    {"VentOnMenu", Fixed(5), {"Вентилятор Вкл/Откл", "Fan On/Off"}, Always},
+    {"PrognozMenu", Fixed(6), {"Прогн.проб.Экон", "MileProgn.Econ"}, Always},
+    {"InjTimeHHMenu", Fixed(7), {"% на впрыск", "% for inject."}, Always},
+    {"ExpenseHHMenu", Fixed(8), {"% Расход", "% Expense"}, Always},
+    {"CorrUOZMenu", Fixed(9), {"Поправка УОЗ", "IgnAngCorr"}, Mikas},
+    {"EBUResetMenu", Fixed(10), {"Сброс ЭБУ", "ECU reset"}, Always},
+    {"CandleDryMenu", Fixed(11), {"Сушка свечей", "Spark plugs drying"}, Always},
+    {"TankMethMenu", Fixed(12), {"Бак тип Расчетный/ДУТ/ДУТ ЭБУ", "Tank type Calculated/FLS/ECU FLS"}, Always},
+    {"LiqTemperLimitMenu", Fixed(13), {"Граница ТОЖ", "T cool.lim"}, Always},
+    {"RevolutionsLimitMenu", Fixed(14), {"Граница Обор.", "Eng.speed lim"}, Always},
+    {"VelocityLimitMenu", Fixed(15), {"Граница Скор.", "Speed lim"}, Always},
+    {"TankLimitMenu", Fixed(16), {"Ост.бака", "Fuel rem."}, Always},
+    {"VentTempLimitMenu", Fixed(17), {"T Вкл.вент.", "T fan on"}, Always},
+    {"InjTimeLimitMenu", Fixed(18), {"Впрыск/Расх %", "Inj/expense %"}, Always},
+    {"LiqTemperReadyMenu", Fixed(19), {"Прогрев ДВС", "Engine heat."}, Always},
+    {"Vel100Menu", Fixed(20), {"Разгон до", "Zero to"}, AccelTiming},
+    {"Vel100DownMenu", Fixed(21), {"Тормож. с", "Brak.from"}, AccelTiming},
+    {"Exp100ArrowLimMenu", Fixed(22), {"P/100 стрелки", "Arrows Exp/100"}, Always},
+    {"WakeTimeMenu", Fixed(23), {"Будильник", "Alarm"}, Always},
+    {"WakeActiveMenu", Fixed(24), {"Будильник Акт./Пас.", "Alarm Act./Pas."}, Always},
+    {"Intense0Menu", Fixed(25), {"Яркость/День", "Brightn./Day"}, Always},
+    {"Intense1Menu", Fixed(26), {"Яркость/Ночь", "Brightn./Night"}, Always},
+    {"DispShowArrowMethMenu", Fixed(27), {"Динамика Сглаживать/Данные", "Dynamics Smooth/Data"}, Always},
+    {"MeasParamsHistoryFlagMenu", Fixed(28), {"Обратный отсчет", "Countdown"}, Always},
+    {"AlarmPermJournMenu", Fixed(29), {"Журнал предупр.", "Warnings log"}, Always},
+    {"SoundVolumeMenu", Fixed(30), {"Громкость", "Volume"}, Speech},
+    {"FlagSoundMenu", Voice(31, 30), {"Откл.звук", "Sound off"}, Always},
+    {"SayParamPeriodMenu", Fixed(32), {"Автоповтор", "Auto-repeat"}, Speech},
+    {"apVelMenu", B(0), {"Превыш.скорость", "High speed"}, Always},
+    {"AlarmVelSecNoSayMaxMenu", B(1), {"Скор.прореж.", "Speed thinning"}, Always},
+    {"apRevMenu", B(2), {"Превыш.обороты", "High eng.speed"}, Always},
+    {"apTankMenu", B(3), {"Остаток бака", "Fuel rem."}, Always},
+    {"apHoloMenu", B(4), {"Гололед", "Glaze ice"}, AirTemperature},
+    {"LightsOnMenu", B(4), {"Упр.Бл.Свет", "LowBeamCntr"}, LowBeamInsteadOfIce},
+    {"apEconomMenu", B(5), {"Эконометр", "Econometer"}, Always},
+    {"apGabarMenu", B(6), {"Габариты", "Park.lights"}, SideLightsAlarm},
+    {"apLightsMenu", B(7), {"Ближн.Свет", "Low beam"}, SideLightsAlarm},
+    {"apTankFullMenu", B(8), {"Полный бак", "Full tank"}, Always},
+    {"apInjTimeMenu", B(9), {"%Впрыск/расход", "%Inj/Exp"}, Always},
+    {"apErrorMenu", B(10), {"Неисправность", "Fault"}, Always},
+    {"apLiqTempHighMenu", B(11), {"Перегрев ОЖ", "Coolant overheat"}, Always},
+    {"apLiqTempReadyMenu", B(12), {"Прогрев ДВС", "Eng.heating"}, Always},
+    {"InitTripParamsMenu", B(13), {"Сброс Поездка", "Reset trip"}, Always},
+    {"InitReset0ParamsMenu", B(14), {"Сброс Сброс1", "Reset Reset1"}, Always},
+    {"InitReset1ParamsMenu", B(15), {"Сброс Cброс2", "Reset Reset2"}, Always},
+    {"InitStopParamsMenu", B(16), {"Сброс Пробки", "Reset Jams"}, Always},
+    {"InitNoStopParamsMenu", B(17), {"Сброс БезПробок", "Reset Traffic"}, FreeFlowStats},
+    {"TripMinStopMenu", B(18), {"Непрер.Поездки", "Continuous trip"}, FreeFlowStats},
+    {"TripJournMenu", B(19), {"Журнал поездок", "Trip log"}, Always},
+    {"ContinueTripMenu", B(20), {"Продолжить", "Continue"}, Always},
+    {"WriteTripMenu", B(21), {"Записать", "Save"}, Always},
     {"WriteTrip%1Menu", B(22), kSlotCaption, Always, 20},
-    {"ViewTripMenu", B(42), {"View", "Просмотреть"}, Always},
+    {"ViewTripMenu", B(42), {"Просмотреть", "View"}, Always},
     {"ViewTrip0Menu", B(43), kLastCaption, Always},
     {"ViewTrip%1Menu", B(44), kSlotCaption, Always, 20},
-    {"TankJournMenu", B(64), {"Petrol log", "Журнал заправок"}, Always},
+    {"TankJournMenu", B(64), {"Журнал заправок", "Petrol log"}, Always},
     {"ViewTank0Menu", B(65), kLastCaption, Always},
     {"ViewTank%1Menu", B(66), kSlotCaption, Always, 20},
-    {"TaxStartFinishMenu", B(86), {"Turn on/off taximeter", "Включить/Выключить такс-р"}, Taximeter},
-    {"TaxTarifDNMenu", B(87), {"Rate Day/Night", "Тариф День/Ночь"}, Taximeter},
-    {"TaxTarifNumMenu", B(88), {"Rate 1/2/3/4/5", "Тариф 1/2/3/4/5"}, Taximeter},
-    {"TaxClearAllSumMenu", B(89), {"Total", "Всего"}, Taximeter},
-    {"TaxFlagMinMenu", B(90), {"Delivery/Minimum payment", "Подача/Минималка"}, Taximeter},
-    {"TaxTarifStartMenu", B(91), {"Deliv.cost", "Стоим.подачи"}, Taximeter},
-    {"TaxTarifSumMinMenu", B(92), {"Min.paiment", "Стоим.миним."}, Taximeter},
-    {"TaxTimeTarif0DayMenu", B(93), {"Rate1 D 1min", "Тар.1 Д 1мин"}, Taximeter},
-    {"TaxPathTarif0DayMenu", B(94), {"Rate1 D 1km", "Тар.1 Д 1км"}, Taximeter},
-    {"TaxTimeTarif0NightMenu", B(95), {"Rate1 N 1min", "Тар.1 Н 1мин"}, Taximeter},
-    {"TaxPathTarif0NightMenu", B(96), {"Rate1 N 1km", "Тар.1 Н 1км"}, Taximeter},
-    {"TaxTimeTarif1DayMenu", B(97), {"Rate2 D 1min", "Тар.2 Д 1мин"}, Taximeter},
-    {"TaxPathTarif1DayMenu", B(98), {"Rate2 D 1km", "Тар.2 Д 1км"}, Taximeter},
-    {"TaxTimeTarif1NightMenu", B(99), {"Rate2 N 1min", "Тар.2 Н 1мин"}, Taximeter},
-    {"TaxPathTarif1NightMenu", B(100), {"Rate2 N 1km", "Тар.2 Н 1км"}, Taximeter},
-    {"TaxTimeTarif2DayMenu", B(101), {"Rate3 D 1min", "Тар.3 Д 1мин"}, Taximeter},
-    {"TaxPathTarif2DayMenu", B(102), {"Rate3 D 1km", "Тар.3 Д 1км"}, Taximeter},
-    {"TaxTimeTarif2NightMenu", B(103), {"Rate3 N 1min", "Тар.3 Н 1мин"}, Taximeter},
-    {"TaxPathTarif2NightMenu", B(104), {"Rate3 N 1km", "Тар.3 Н 1км"}, Taximeter},
-    {"TaxTimeTarif3DayMenu", B(105), {"Rate4 D 1min", "Тар.4 Д 1мин"}, Taximeter},
-    {"TaxPathTarif3DayMenu", B(106), {"Rate4 D 1km", "Тар.4 Д 1км"}, Taximeter},
-    {"TaxTimeTarif3NightMenu", B(107), {"Rate4 N 1min", "Тар.4 Н 1мин"}, Taximeter},
-    {"TaxPathTarif3NightMenu", B(108), {"Rate4 N 1km", "Тар.4 Н 1км"}, Taximeter},
-    {"TaxTimeTarif4DayMenu", B(109), {"Rate5 D 1min", "Тар.5 Д 1мин"}, Taximeter},
-    {"TaxPathTarif4DayMenu", B(110), {"Rate5 D 1km", "Тар.5 Д 1км"}, Taximeter},
-    {"TaxTimeTarif4NightMenu", B(111), {"Rate5 N 1min", "Тар.5 Н 1мин"}, Taximeter},
-    {"TaxPathTarif4NightMenu", B(112), {"Rate5 N 1km", "Тар.5 Н 1км"}, Taximeter},
-    {"ParkOffMenu", B(113), {"Short shutdown", "Кратковр.откл."}, Parking},
-    {"ParkUseMenu_0", B(114), {"Parktronic On/Off", "Парктроник Вкл/Откл"}, Parking},
-    {"ParkSenseMenu_0", B(115), {"Sensitivity", "Чувствит."}, Parking},
-    {"ParkSpeedMenu_0", B(116), {"Operat.speed", "Быстродействие"}, Parking},
-    {"ParkBeepTypeMenu", B(117), {"Sound type", "Тип озвуч."}, Parking},
-    {"ParkAlwaysOnMenu", B(118), {"Disable Auto/No", "Отключать Авто/Нет"}, Parking},
-    {"ParkUseMenu_1", B(119), {"F.Parktronic On/Off", "П.Парктроник Вкл/Откл"}, Parking},
-    {"ParkForwConstOffMenu", B(120), {"Work mode On/On 3s/R.mov", "Режим работы Вкл/Вкл3с/ДвЗад"}, Parking},
-    {"ParkSenseMenu_1", B(121), {"F.Sensitivity", "П.Чувствит."}, Parking},
-    {"ParkSpeedMenu_1", B(122), {"F.Operat.speed", "П.Быстродействие"}, Parking},
-    {"InitResetOnlyGasParamsMenu", B(123), {"Reset Gas", "Сброс Газ"}, Gas},
-    {"IntenseDayTimeMenu", B(124), {"Day", "День"}, Always},
-    {"IntenseNightTimeMenu", B(125), {"Night", "Ночь"}, Always},
-    {"ErrorsMenu", B(126), {"ECU trouble codes", "Ошибки ЭБУ"}, Always},
+    {"TaxStartFinishMenu", B(86), {"Включить/Выключить такс-р", "Turn on/off taximeter"}, Taximeter},
+    {"TaxTarifDNMenu", B(87), {"Тариф День/Ночь", "Rate Day/Night"}, Taximeter},
+    {"TaxTarifNumMenu", B(88), {"Тариф 1/2/3/4/5", "Rate 1/2/3/4/5"}, Taximeter},
+    {"TaxClearAllSumMenu", B(89), {"Всего", "Total"}, Taximeter},
+    {"TaxFlagMinMenu", B(90), {"Подача/Минималка", "Delivery/Minimum payment"}, Taximeter},
+    {"TaxTarifStartMenu", B(91), {"Стоим.подачи", "Deliv.cost"}, Taximeter},
+    {"TaxTarifSumMinMenu", B(92), {"Стоим.миним.", "Min.paiment"}, Taximeter},
+    {"TaxTimeTarif0DayMenu", B(93), {"Тар.1 Д 1мин", "Rate1 D 1min"}, Taximeter},
+    {"TaxPathTarif0DayMenu", B(94), {"Тар.1 Д 1км", "Rate1 D 1km"}, Taximeter},
+    {"TaxTimeTarif0NightMenu", B(95), {"Тар.1 Н 1мин", "Rate1 N 1min"}, Taximeter},
+    {"TaxPathTarif0NightMenu", B(96), {"Тар.1 Н 1км", "Rate1 N 1km"}, Taximeter},
+    {"TaxTimeTarif1DayMenu", B(97), {"Тар.2 Д 1мин", "Rate2 D 1min"}, Taximeter},
+    {"TaxPathTarif1DayMenu", B(98), {"Тар.2 Д 1км", "Rate2 D 1km"}, Taximeter},
+    {"TaxTimeTarif1NightMenu", B(99), {"Тар.2 Н 1мин", "Rate2 N 1min"}, Taximeter},
+    {"TaxPathTarif1NightMenu", B(100), {"Тар.2 Н 1км", "Rate2 N 1km"}, Taximeter},
+    {"TaxTimeTarif2DayMenu", B(101), {"Тар.3 Д 1мин", "Rate3 D 1min"}, Taximeter},
+    {"TaxPathTarif2DayMenu", B(102), {"Тар.3 Д 1км", "Rate3 D 1km"}, Taximeter},
+    {"TaxTimeTarif2NightMenu", B(103), {"Тар.3 Н 1мин", "Rate3 N 1min"}, Taximeter},
+    {"TaxPathTarif2NightMenu", B(104), {"Тар.3 Н 1км", "Rate3 N 1km"}, Taximeter},
+    {"TaxTimeTarif3DayMenu", B(105), {"Тар.4 Д 1мин", "Rate4 D 1min"}, Taximeter},
+    {"TaxPathTarif3DayMenu", B(106), {"Тар.4 Д 1км", "Rate4 D 1km"}, Taximeter},
+    {"TaxTimeTarif3NightMenu", B(107), {"Тар.4 Н 1мин", "Rate4 N 1min"}, Taximeter},
+    {"TaxPathTarif3NightMenu", B(108), {"Тар.4 Н 1км", "Rate4 N 1km"}, Taximeter},
+    {"TaxTimeTarif4DayMenu", B(109), {"Тар.5 Д 1мин", "Rate5 D 1min"}, Taximeter},
+    {"TaxPathTarif4DayMenu", B(110), {"Тар.5 Д 1км", "Rate5 D 1km"}, Taximeter},
+    {"TaxTimeTarif4NightMenu", B(111), {"Тар.5 Н 1мин", "Rate5 N 1min"}, Taximeter},
+    {"TaxPathTarif4NightMenu", B(112), {"Тар.5 Н 1км", "Rate5 N 1km"}, Taximeter},
+    {"ParkOffMenu", B(113), {"Кратковр.откл.", "Short shutdown"}, Parking},
+    {"ParkUseMenu_0", B(114), {"Парктроник Вкл/Откл", "Parktronic On/Off"}, Parking},
+    {"ParkSenseMenu_0", B(115), {"Чувствит.", "Sensitivity"}, Parking},
+    {"ParkSpeedMenu_0", B(116), {"Быстродействие", "Operat.speed"}, Parking},
+    {"ParkBeepTypeMenu", B(117), {"Тип озвуч.", "Sound type"}, Parking},
+    {"ParkAlwaysOnMenu", B(118), {"Отключать Авто/Нет", "Disable Auto/No"}, Parking},
+    {"ParkUseMenu_1", B(119), {"П.Парктроник Вкл/Откл", "F.Parktronic On/Off"}, Parking},
+    {"ParkForwConstOffMenu", B(120), {"Режим работы Вкл/Вкл3с/ДвЗад", "Work mode On/On 3s/R.mov"}, Parking},
+    {"ParkSenseMenu_1", B(121), {"П.Чувствит.", "F.Sensitivity"}, Parking},
+    {"ParkSpeedMenu_1", B(122), {"П.Быстродействие", "F.Operat.speed"}, Parking},
+    {"InitResetOnlyGasParamsMenu", B(123), {"Сброс Газ", "Reset Gas"}, Gas},
+    {"IntenseDayTimeMenu", B(124), {"День", "Day"}, Always},
+    {"IntenseNightTimeMenu", B(125), {"Ночь", "Night"}, Always},
+    {"ErrorsMenu", B(126), {"Ошибки ЭБУ", "ECU trouble codes"}, Always},
     {"BlocksABS9Menu", B(127), {"ABS 8/9", "ABS 8/9"}, AddSystems},
-    {"BlocksElPakNMenu", B(128), {"El.package Norma", "Электропак.Норма"}, AddSystems},
-    {"BlocksElPakUAZMenu", B(129), {"El.package uaz", "Электропакет УАЗ"}, AddSystems},
-    {"BlocksClimatUAZMenu", B(130), {" Climat cntr.UAZ", "Пульт клим.уст.УАЗ"}, AddSystems},
-    {"EBUInitMenu", B(131), {"ECU initialization", "Инициализация ЭБУ"}, Always},
+    {"BlocksElPakNMenu", B(128), {"Электропак.Норма", "El.package Norma"}, AddSystems},
+    {"BlocksElPakUAZMenu", B(129), {"Электропакет УАЗ", "El.package uaz"}, AddSystems},
+    {"BlocksClimatUAZMenu", B(130), {"Пульт клим.уст.УАЗ", " Climat cntr.UAZ"}, AddSystems},
+    {"EBUInitMenu", B(131), {"Инициализация ЭБУ", "ECU initialization"}, Always},
     {"BlocksABS9UMenu", B(132), {"ABS 9U", "ABS 9U"}, AddSystems},
-    {"InitResetOnlyOilParamsMenu", B(133), {"Reset Petrol", "Сброс Бенз"}, Gas},
+    {"InitResetOnlyOilParamsMenu", B(133), {"Сброс Бенз", "Reset Petrol"}, Gas},
     {"BlocksBoschESP9Menu", B(134), {"Bosch ESP9", "Bosch ESP9"}, AddSystemsCan},
     {"BlocksBoschESP91Menu", B(135), {"Bosch ABS/ESP9", "Bosch ABS/ESP9"}, AddSystemsCan},
     {"BlocksBoschABSESP9Menu", B(136), {"Bosch ESP9.1", "Bosch ESP9.1"}, AddSystemsCan},
-    {"FullGasTankMenu", B(137), {"Ref.gas until full", "Запр.Газ до полн."}, Gas},
-    {"ToGasTankMenu", B(138), {"Refuel.gas l", "Заправ.Газ л"}, Gas},
-    {"InGasTankMenu", B(139), {"Now gas l", "Теперь газа л"}, Gas},
-    {"TareWeightMenu", B(140), {"Tare weight,t", "Вес тары,т"}, CargoDensity},
-    {"CargoDensMenu", B(141), {"CargoDens.t/m3", "Плотн.гр,т/м3"}, CargoDensity},
+    {"FullGasTankMenu", B(137), {"Запр.Газ до полн.", "Ref.gas until full"}, Gas},
+    {"ToGasTankMenu", B(138), {"Заправ.Газ л", "Refuel.gas l"}, Gas},
+    {"InGasTankMenu", B(139), {"Теперь газа л", "Now gas l"}, Gas},
+    {"TareWeightMenu", B(140), {"Вес тары,т", "Tare weight,t"}, CargoDensity},
+    {"CargoDensMenu", B(141), {"Плотн.гр,т/м3", "CargoDens.t/m3"}, CargoDensity},
 };
 // clang-format on
 
 QString SlotCaption(int slot, bool english) {
     return QString::number(slot).rightJustified(4, QLatin1Char(' ')) + QStringLiteral("     ") +
-           (english ? QStringLiteral("MM:HH DD.MM") : QStringLiteral("ММ:ЧЧ ДД.ММ"));
+           kDateMask.text(english);
 }
 
 } // namespace
@@ -226,8 +221,7 @@ std::vector<TMKMenuItem> MenuItemsFor(const TDeviceCaps& caps) {
         const int first =
             (caps.NoVoice ? row.code.withoutSpeech : row.code.withSpeech) + (row.code.fromBase ? base : 0);
         if (row.count == 1) {
-            const char* text = english ? row.caption.en : row.caption.ru;
-            items.push_back({QString::fromUtf8(text), QString::fromLatin1(row.key), uint16_t(first)});
+            items.push_back({row.caption.text(english), QString::fromLatin1(row.key), uint16_t(first)});
             continue;
         }
         for (int slot = 1; slot <= row.count; ++slot)
@@ -235,22 +229,6 @@ std::vector<TMKMenuItem> MenuItemsFor(const TDeviceCaps& caps) {
                              uint16_t(first + slot - 1)});
     }
     return items;
-}
-
-void BuildMenuItemCatalogue() {
-    MenuItemCatalogue = MenuItemsFor(DeviceCaps);
-}
-
-const TMKMenuItem* FindMenuItemByKey(const QString& key) {
-    for (const auto& item : MenuItemCatalogue)
-        if (item.Key == key) return &item;
-    return nullptr;
-}
-
-const TMKMenuItem* FindMenuItemByCode(uint16_t code) {
-    for (const auto& item : MenuItemCatalogue)
-        if (item.Code == code) return &item;
-    return nullptr;
 }
 
 } // namespace tc

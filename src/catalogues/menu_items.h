@@ -15,14 +15,7 @@ struct TMKMenuItem {
     uint16_t Code = 0;
 };
 
-extern std::vector<TMKMenuItem> MenuItemCatalogue;
-
-// Rebuilds MenuItemCatalogue from the current DeviceCaps and language.
-void BuildMenuItemCatalogue();
 // The items a device with this capability set offers, in catalogue order, in the current language.
 std::vector<TMKMenuItem> MenuItemsFor(const TDeviceCaps& caps);
-// First match (Key compared case-sensitively), or nullptr. The pointer is valid until the next rebuild.
-const TMKMenuItem* FindMenuItemByKey(const QString& key);
-const TMKMenuItem* FindMenuItemByCode(uint16_t code);
 
 } // namespace tc

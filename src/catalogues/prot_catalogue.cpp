@@ -10,9 +10,6 @@
 
 namespace tc {
 
-TProtList ProtCatalogue;
-TProtBase* CurrentProt = nullptr;
-
 namespace {
 
 constexpr qsizetype kMaxIds = 101;
@@ -41,8 +38,8 @@ int SlotCapacity(int slot) {
 const QHash<QString, QString>& RussianForms() {
     static const QHash<QString, QString> russian = [] {
         QHash<QString, QString> map;
-        for (const TSharedText& t : SharedOptionTexts())
-            map.insert(QString::fromUtf8(t.en), QString::fromUtf8(t.ru));
+        for (const BiText& t : SharedOptionTexts())
+            map.insert(t.text(true), t.text(false));
         return map;
     }();
     return russian;
@@ -54,9 +51,8 @@ QString OptionText(const QString& en) {
 }
 
 [[noreturn]] void TableFault(const TProtRow& row, const QString& what) {
-    throw Error(QStringLiteral("Protocol table row %1 (%2): %3")
-                    .arg(row.order)
-                    .arg(QString::fromUtf8(row.nameEn), what));
+    throw Error(
+        QStringLiteral("Protocol table row %1 (%2): %3").arg(row.order).arg(row.name.text(true), what));
 }
 
 struct TFlagSetting {
@@ -166,9 +162,9 @@ const std::vector<TCompiledRow>& CompiledRows() {
     return rows;
 }
 
-bool Holds(const TCompiledRow& c) {
+bool Holds(const TCompiledRow& c, const TDeviceCaps& caps) {
     for (const auto& [flag, wanted] : c.when)
-        if (DeviceCaps.*flag != wanted) return false;
+        if (caps.*flag != wanted) return false;
     return true;
 }
 
@@ -198,13 +194,13 @@ std::span<const TProtFlagField> ProtFlagFields() {
 }
 
 TProtBase::TProtBase(const QString& name, uint8_t code, int32_t faultCodeFormat,
-                     const QList<uint8_t>& ownParamIds, const QList<uint8_t>& systemIds)
+                     const QList<uint8_t>& ownParamIds, const QList<uint8_t>& systemIds,
+                     const TDeviceCaps& caps)
     : Name(name), Code(code) {
     for (uint8_t id = 1; id <= 16; ++id)
         AddParamId(id);
     for (uint8_t id : ownParamIds)
         AddParamId(id);
-    const TDeviceCaps& caps = DeviceCaps;
     if (caps.HasMarineSet) AddParamId(94);
     if (caps.HasLowBeamControl && !caps.NoAirTemperature) AddParamId(34);
     if (caps.HasUniversalInput) AddParamId(40);
@@ -248,31 +244,24 @@ TProtBase* TProtList::Add(std::unique_ptr<TProtBase> entry) {
     return m_items.back().get();
 }
 
-void BuildProtList() {
+TProtList BuildProtList(const TDeviceCaps& caps) {
     const std::vector<TCompiledRow>& rows = CompiledRows();
-    // Never leave the selection pointing into entries about to be freed.
-    CurrentProt = nullptr;
-    ProtCatalogue.Clear();
+    TProtList list;
     const bool english = IsEnglish();
     for (const TCompiledRow& c : rows) {
-        if (!Holds(c)) continue;
+        if (!Holds(c, caps)) continue;
         const TProtRow& row = *c.row;
-        QString name = QString::fromUtf8(english || !row.nameRu ? row.nameEn : row.nameRu);
-        auto entry = std::make_unique<TProtBase>(name, row.code, row.faultFormat, c.params, c.systems);
+        auto entry = std::make_unique<TProtBase>(row.name.text(english), row.code, row.faultFormat, c.params,
+                                                 c.systems, caps);
         if (row.shared) {
             ApplyOptions(*entry, row.shared->options);
             ApplyFlags(*entry, c.sharedFlags);
         }
         ApplyOptions(*entry, row.options);
         ApplyFlags(*entry, c.flags);
-        ProtCatalogue.Add(std::move(entry));
+        list.Add(std::move(entry));
     }
-}
-
-void BuildProtCatalogue(uint16_t modelCode, uint8_t protIndex, uint8_t hardwareVariant) {
-    FillDeviceCaps(modelCode, hardwareVariant);
-    BuildProtList();
-    CurrentProt = ProtCatalogue.Items(protIndex);
+    return list;
 }
 
 } // namespace tc

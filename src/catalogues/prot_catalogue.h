@@ -1,4 +1,4 @@
-// Engine-control protocols offered for the current device; an entry's position is stored in the image.
+// Engine-control protocols offered for a device; an entry's position is stored in the image.
 #pragma once
 
 #include <QList>
@@ -12,6 +12,8 @@
 
 namespace tc {
 
+struct TDeviceCaps;
+
 struct TProtOption {
     QString Caption; // empty: slot not in use
     int32_t Count = 0;
@@ -20,8 +22,9 @@ struct TProtOption {
 
 class TProtBase {
   public:
+    // The device's capabilities add their parameter ids after the entry's own.
     TProtBase(const QString& name, uint8_t code, int32_t faultCodeFormat, const QList<uint8_t>& ownParamIds,
-              const QList<uint8_t>& systemIds);
+              const QList<uint8_t>& systemIds, const TDeviceCaps& caps);
 
     void AddParamId(uint8_t id); // 0 is ignored
 
@@ -65,15 +68,8 @@ struct TProtFlagField {
 };
 std::span<const TProtFlagField> ProtFlagFields();
 
-extern TProtList ProtCatalogue;
-extern TProtBase* CurrentProt; // none until the first build
-
-// Fills DeviceCaps for (modelCode, variant), rebuilds ProtCatalogue in its fixed order and selects
-// CurrentProt := ProtCatalogue.Items(protIndex), which throws for an index past the end.
-void BuildProtCatalogue(uint16_t modelCode, uint8_t protIndex, uint8_t hardwareVariant);
-
-// The second phase alone: rebuilds ProtCatalogue from the current DeviceCaps and language and leaves
-// CurrentProt none. For callers that list the catalogue without selecting an entry.
-void BuildProtList();
+// The entries a device with this capability set offers, in their fixed order, with texts in the language
+// in force now.
+TProtList BuildProtList(const TDeviceCaps& caps);
 
 } // namespace tc

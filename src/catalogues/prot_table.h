@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/language.h"
+
 namespace tc {
 
 // One option slot as a row gives it. Caption and items are written in English; the Russian forms of
@@ -31,8 +33,7 @@ struct TProtRow {
     int order; // order of construction; rows with one number are alternatives of which at most one holds
     TProtGroup group;
     const char* when;
-    const char* nameEn;
-    const char* nameRu; // nullptr: one name in both languages
+    BiText name;
     uint8_t code;
     int32_t faultFormat;
     const char* params;
@@ -42,12 +43,8 @@ struct TProtRow {
     const char* flags = "";
 };
 
-// English option texts with their Russian forms.
-struct TSharedText {
-    const char* en;
-    const char* ru;
-};
-const std::vector<TSharedText>& SharedOptionTexts();
+// The option texts with a Russian form; the tables write the English one.
+const std::vector<BiText>& SharedOptionTexts();
 
 const TOptionSet& OptionSetCanAt();
 const TOptionSet& OptionSetCanToyota();

@@ -1,6 +1,5 @@
 // tripconf-cli catalogue: the model name, capabilities and protocol entries of one device as JSON.
-#include "catalogues/device_caps.h"
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "cli/catalogue_args.h"
 #include "cli/json_out.h"
 
@@ -43,20 +42,19 @@ JsonObject EntryJson(int index, const TProtBase& entry) {
 }
 
 int Run(const Args& args) {
-    CatalogueArgs device = ReadCatalogueArgs(args);
-    FillDeviceCaps(device.modelCode, device.variant);
-    BuildProtList();
+    const CatalogueArgs device = ReadCatalogueArgs(args);
+    const TCatalogueContext catalogues = TCatalogueContext::For(device.modelCode, device.variant);
 
     JsonArray caps;
-    for (const QString& name : DeviceCaps.SetNames())
+    for (const QString& name : catalogues.Caps().SetNames())
         caps.add(name);
     JsonArray protocols;
-    for (int i = 0; i < ProtCatalogue.Count(); ++i)
-        protocols.add(EntryJson(i, *ProtCatalogue.Items(i)));
+    for (int i = 0; i < catalogues.Prots().Count(); ++i)
+        protocols.add(EntryJson(i, *catalogues.Prots().Items(i)));
     JsonObject out;
     out.add("modelCode", int(device.modelCode))
         .add("variant", int(device.variant))
-        .add("modelName", DeviceCaps.ModelName)
+        .add("modelName", catalogues.Caps().ModelName)
         .add("caps", caps)
         .add("protocols", protocols);
     Out(out.text() + '\n');

@@ -40,8 +40,7 @@ int RunInfo(const Args& args) {
     // The program refuses variants of 256 and above, so such a file has no model name.
     std::optional<QString> modelName;
     if (h.HardwareVariant < 256) {
-        FillDeviceCaps(file.ModelCode, uint8_t(h.HardwareVariant));
-        modelName = DeviceCaps.ModelName;
+        modelName = DeviceCapsFor(file.ModelCode, uint8_t(h.HardwareVariant)).ModelName;
     }
 
     QString out = QStringLiteral("{\n");

@@ -1,13 +1,12 @@
 // tripconf-cli journals: the trip, refuelling, statistics, fault and freeze-frame grids of a settings file,
 // with the texts the journals viewer shows.
-#include "catalogues/prot_catalogue.h"
 #include "cli/cli_command.h"
 #include "cli/json_out.h"
 #include "common/language.h"
 #include "journals/journal_grids.h"
 #include "journals/journal_source.h"
+#include "model/edit_session.h"
 #include "model/settings_file.h"
-#include "model/settings_model.h"
 
 namespace tc::cli {
 
@@ -24,7 +23,8 @@ JsonArray GridJson(const TextGrid& grid) {
     return rows;
 }
 
-QString Json(const JournalGrids& g, const TMK& model) {
+QString Json(const JournalGrids& g, const TMK& model, const TCatalogueContext& catalogues) {
+    const TProtBase* entry = catalogues.CurrentProt();
     JsonArray statistics;
     for (int i = 0; i < kStatGroups; ++i)
         statistics.add(JsonObject()
@@ -37,8 +37,8 @@ QString Json(const JournalGrids& g, const TMK& model) {
             frames.add(JsonObject().add("record", n).add("rows", GridJson(g.freezeFrames[n])));
     return JsonObject()
                .add("modelCode", int(model.ModelCode))
-               .add("protocol", CurrentProt ? CurrentProt->Name : QString())
-               .add("faultCodeFormat", CurrentProt ? int(CurrentProt->FaultCodeFormat) : 1000)
+               .add("protocol", entry ? entry->Name : QString())
+               .add("faultCodeFormat", entry ? int(entry->FaultCodeFormat) : 1000)
                .add("trip", GridJson(g.trip))
                .add("tank", GridJson(g.tank))
                .add("statistics", statistics)
@@ -77,13 +77,10 @@ int Run(const Args& args) {
     // As the viewer opens: blocks loaded from the image, the catalogue built for these settings.
     TMK model;
     LoadModelFromFile(model, path);
-    model.LoadBlock(6);
-    model.LoadBlock(0);
-    model.LoadBlock(13);
-    model.RebuildProtCatalogue();
+    TEditSession session(model, TEditKind::Journals);
     const JournalGrids grids =
         BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());
-    Out(format == QLatin1String("json") ? Json(grids, model) : Tsv(grids));
+    Out(format == QLatin1String("json") ? Json(grids, model, session.Context()) : Tsv(grids));
     return 0;
 }
 

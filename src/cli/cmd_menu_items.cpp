@@ -1,6 +1,5 @@
 // tripconf-cli menu-items: the device menu functions a model offers, with their codes.
-#include "catalogues/device_caps.h"
-#include "catalogues/menu_items.h"
+#include "catalogues/catalogue_context.h"
 #include "cli/catalogue_args.h"
 #include "cli/json_out.h"
 
@@ -9,10 +8,9 @@ namespace tc::cli {
 namespace {
 int Run(const Args& args) {
     const CatalogueArgs device = ReadCatalogueArgs(args);
-    FillDeviceCaps(device.modelCode, device.variant);
-    BuildMenuItemCatalogue();
+    const TCatalogueContext catalogues = TCatalogueContext::For(device.modelCode, device.variant);
     JsonArray items;
-    for (const TMKMenuItem& item : MenuItemCatalogue)
+    for (const TMKMenuItem& item : catalogues.MenuItems())
         items.add(JsonObject().add("key", item.Key).add("code", int(item.Code)).add("caption", item.Caption));
     Out(JsonObject().add("items", items).text() + '\n');
     return 0;

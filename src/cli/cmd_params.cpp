@@ -40,8 +40,7 @@ JsonObject ParamJson(const TMeasParBase& p) {
 
 int Run(const Args& args) {
     const CatalogueArgs device = ReadCatalogueArgs(args);
-    FillDeviceCaps(device.modelCode, device.variant);
-    const TMeasParList params = CreateMeasuredParameters();
+    const TMeasParList params = CreateMeasuredParameters(DeviceCapsFor(device.modelCode, device.variant));
     JsonArray list;
     for (const auto& p : params) {
         p->PrepareData(); // the numbers and range texts as a preview shows them

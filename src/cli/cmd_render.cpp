@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/prot_catalogue.h"
 #include "cli/cli_command.h"
 #include "cli/cmd_render.h"
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/language.h"
+#include "model/edit_session.h"
 #include "model/preview_model.h"
 #include "model/settings_file.h"
-#include "model/settings_model.h"
 #include "preview/preview_info_panel.h"
 #include "preview/preview_layouts.h"
 
@@ -65,9 +63,9 @@ QImage Drawn(TMK& model) {
     return model.Canvas.Image.copy();
 }
 
-TDialPanel DevicePanel() {
-    if (DeviceCaps.IsBoat) return TDialPanel::Boat;
-    return DeviceCaps.IsHybridModel ? TDialPanel::Hybrid : TDialPanel::Car;
+TDialPanel DevicePanel(const TDeviceCaps& caps) {
+    if (caps.IsBoat) return TDialPanel::Boat;
+    return caps.IsHybridModel ? TDialPanel::Hybrid : TDialPanel::Car;
 }
 
 const bool BuiltInScreens = [] {
@@ -103,14 +101,14 @@ const bool BuiltInScreens = [] {
         {"x1", "[N]", [](const TRenderRequest& r) {
              // Devices without one-value screens show speed on that page.
              constexpr uint8_t SpeedId = 12;
-             if (!DeviceCaps.HasDisplayX1) {
+             if (!r.Catalogues.Caps().HasDisplayX1) {
                  if (!r.Argument.isEmpty())
                      throw Error(
                          QStringLiteral("this device has no one-value screens to number; use --screen x1"));
                  ModelScreenPreview(r.Model).ShowParameterScreen(SpeedId);
                  return Drawn(r.Model);
              }
-             const QList<uint8_t> shown = OneValueScreenIds(r.Model.Blocks[9], CurrentProt);
+             const QList<uint8_t> shown = OneValueScreenIds(r.Model.Blocks[9], r.Catalogues.CurrentProt());
              uint8_t id = shown.isEmpty() ? SpeedId : shown.first();
              if (!r.Argument.isEmpty())
                  id = shown[ScreenNumber(r.Argument, int(shown.size()), QStringLiteral("x1")) - 1];
@@ -130,7 +128,8 @@ const bool BuiltInScreens = [] {
                           }});
     RegisterRenderScreen({"arrows2", "S", [](const TRenderRequest& r) {
                               const auto ids = LayoutIds(r, "arrows");
-                              ModelScreenPreview(r.Model).ShowArrowPanelScreen(ids[1], DevicePanel());
+                              ModelScreenPreview(r.Model).ShowArrowPanelScreen(
+                                  ids[1], DevicePanel(r.Catalogues.Caps()));
                               return Drawn(r.Model);
                           }});
     RegisterRenderScreen({"menu", "", [](const TRenderRequest& r) {
@@ -138,10 +137,11 @@ const bool BuiltInScreens = [] {
                               return Drawn(r.Model);
                           }});
     RegisterRenderScreen({"info-panel", "", [](const TRenderRequest& r) {
-                              const bool hybridEntry = CurrentProt && CurrentProt->IsHybrid;
+                              const TProtBase* entry = r.Catalogues.CurrentProt();
+                              const bool hybridEntry = entry && entry->IsHybrid;
                               ModelScreenPreview(r.Model).ShowInfoPanel(
                                   InfoPanelCodes(r.Model.Blocks[13]),
-                                  InfoPanelItems(DeviceCaps, hybridEntry));
+                                  InfoPanelItems(r.Catalogues.Caps(), hybridEntry));
                               return r.Model.Canvas.Image.copy(0, 0, 80, 240);
                           }});
     return true;
@@ -178,15 +178,14 @@ int Run(const Args& args) {
     const QString out = args.value(QStringLiteral("o"));
 
     TMK model;
-    if (!path.isEmpty()) {
-        LoadModelFromFile(model, path);
-        model.LoadBlock(13); // the info panel's choice
-    }
-    model.RebuildProtCatalogue();
-    model.BuildMeasuredParameters();
+    if (!path.isEmpty()) LoadModelFromFile(model, path);
+    // As the editor opens: block 13 holds the info panel's choice.
+    TEditSession session(model, TEditKind::Settings);
     model.PreviewScheme = scheme == QLatin1String("night") ? 1 : 0;
 
-    const TRenderRequest request{model, model.PreviewScheme, IsEnglish(), wanted.section(':', 1), args};
+    const TRenderRequest request{
+        model, session.Context(), model.PreviewScheme, IsEnglish(), wanted.section(':', 1), args,
+    };
     SavePng(screen->draw(request), out);
     return 0;
 }

@@ -9,12 +9,15 @@
 
 namespace tc {
 class TMK;
-}
+class TCatalogueContext;
+} // namespace tc
 
 namespace tc::cli {
 
 struct TRenderRequest {
-    TMK& Model;          // loaded from the file (or new), catalogues and registry built for its device
+    TMK& Model; // loaded from the file (or new), catalogues and registry built for its device
+    // The model's catalogue context, for its code, variant and protocol.
+    const TCatalogueContext& Catalogues;
     int Scheme;          // 0 day, 1 night; already set as the model's PreviewScheme
     bool English;        // the language flag is already set
     QString Argument;    // what follows "NAME:" in --screen, empty without it

@@ -1,5 +1,5 @@
 // tripconf-cli render --screen osc: the oscilloscope viewer's picture of the recorded trace.
-#include "catalogues/device_caps.h"
+#include "catalogues/catalogue_context.h"
 #include "cli/cmd_render.h"
 #include "common/errors.h"
 #include "common/language.h"
@@ -25,7 +25,7 @@ int Option(const Args& args, const char* name, int fallback, int min, int max) {
 // As the viewer opens: only on devices with an oscilloscope, on the records as the image holds them,
 // at the recorded scales unless the options choose others.
 QImage DrawOsc(const TRenderRequest& r) {
-    if (!DeviceCaps.HasOscilloscope)
+    if (!r.Catalogues.Caps().HasOscilloscope)
         throw Error(tr2("В данной версии МК осцилллограф не поддерживается.",
                         "The oscilloscope is not supported in this version of the device."));
     r.Model.LoadOscilloscopeRecords();

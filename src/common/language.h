@@ -9,21 +9,19 @@ namespace tc {
 bool IsEnglish();
 void SetEnglish(bool english);
 
-// A user-visible text in both languages. Construct from UTF-8 literals.
+// A user-visible text in both languages, Russian first: the one pair type of every table.
 struct BiText {
-    QString ru;
-    QString en;
+    const char* ru; // UTF-8
+    const char* en;
 
-    BiText() = default;
-    BiText(const char* ruUtf8, const char* enUtf8)
-        : ru(QString::fromUtf8(ruUtf8)), en(QString::fromUtf8(enUtf8)) {}
-    BiText(QString r, QString e) : ru(std::move(r)), en(std::move(e)) {}
+    constexpr BiText() : ru(""), en("") {}
+    constexpr BiText(const char* ruUtf8, const char* enUtf8) : ru(ruUtf8), en(enUtf8) {}
     // One text used in both languages.
-    static BiText Same(const char* utf8) { return BiText(utf8, utf8); }
+    static constexpr BiText Same(const char* utf8) { return BiText(utf8, utf8); }
 
     // The form for the language in force now.
-    QString text() const { return IsEnglish() ? en : ru; }
-    QString text(bool english) const { return english ? en : ru; }
+    QString text() const { return text(IsEnglish()); }
+    QString text(bool english) const { return QString::fromUtf8(english ? en : ru); }
 };
 
 // Shorthand: tr2("по-русски", "in English") -> text in the current language.

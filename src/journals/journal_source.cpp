@@ -1,6 +1,5 @@
 #include "journals/journal_source.h"
 
-#include "catalogues/prot_catalogue.h"
 #include "model/settings_model.h"
 
 namespace tc {
@@ -18,7 +17,8 @@ void PutJournalBlocks(TMK& model, const JournalBlocks& blocks) {
 
 FaultCodeContext CurrentFaultCodeContext(const TMK& model) {
     FaultCodeContext context;
-    context.format = CurrentProt ? CurrentProt->FaultCodeFormat : 1000;
+    const TProtBase* entry = model.Catalogues().CurrentProt();
+    context.format = entry ? entry->FaultCodeFormat : 1000;
     context.options = OptionSelections(model.Blocks[10]);
     return context;
 }

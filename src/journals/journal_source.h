@@ -14,8 +14,8 @@ JournalBlocks JournalBlocksOf(const TMK& model);
 // Writes the viewer's blocks back into model blocks 0, 6 and 12 (their sizes are kept).
 void PutJournalBlocks(TMK& model, const JournalBlocks& blocks);
 
-// The fault-code format of the current protocol entry (none yet: no codes) and the option selections
-// of the model's block 10. Rebuild the catalogue for the model first.
+// The fault-code format of the protocol entry selected in the model's catalogue context (none: no codes)
+// and the option selections of the model's block 10. Rebuild the context for the model first.
 FaultCodeContext CurrentFaultCodeContext(const TMK& model);
 
 // The model's two oscilloscope records as one trace.

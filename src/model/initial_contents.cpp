@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/menu_items.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/language.h"
 #include "common/win1251.h"
@@ -35,8 +34,7 @@ struct Text {
     int block;
     int offset;
     int size;
-    const char* ru;
-    const char* en;
+    BiText text;
 };
 
 const Value kBlock9Values[] = {
@@ -128,10 +126,10 @@ const Bytes kBytes[] = {
 };
 
 const Text kTexts[] = {
-    {4, 60, 8, "Трим", "Trim"},
-    {4, 68, 16, "ТО форсунок", "Inject. TS"},
-    {4, 84, 16, "Замена рем.ГРМ", "GDM belt repl."},
-    {4, 100, 16, "Замена свечей", "Spark pl.repl."},
+    {4, 60, 8, {"Трим", "Trim"}},
+    {4, 68, 16, {"ТО форсунок", "Inject. TS"}},
+    {4, 84, 16, {"Замена рем.ГРМ", "GDM belt repl."}},
+    {4, 100, 16, {"Замена свечей", "Spark pl.repl."}},
 };
 
 // Both oscilloscope record headers start the same.
@@ -174,7 +172,7 @@ void Put(QByteArray& b, const Bytes& v) {
 }
 
 void Put(QByteArray& b, const Text& t) {
-    QByteArray enc = ToDevice1251(QString::fromUtf8(IsEnglish() ? t.en : t.ru)).left(t.size);
+    QByteArray enc = ToDevice1251(t.text.text()).left(t.size);
     enc.append(QByteArray(t.size - enc.size(), '\0'));
     le::Check(b, t.offset, t.size);
     b.replace(t.offset, t.size, enc);
@@ -242,17 +240,18 @@ const QuickGroup kQuickGroups[block_map::HotMenuCount] = {
 
 } // namespace
 
-void WriteQuickMenus(QByteArray& block9) {
+void WriteQuickMenus(QByteArray& block9, const TCatalogueContext& catalogues) {
+    const TDeviceCaps& caps = catalogues.Caps();
     for (int g = 0; g < block_map::HotMenuCount; ++g) {
         const QuickGroup& group = kQuickGroups[g];
         // A group the device lacks keeps what it holds.
-        if (group.when == When::WithTaximeter && !DeviceCaps.HasTaximeter) continue;
-        if (group.when == When::WithParking && DeviceCaps.NoParking) continue;
+        if (group.when == When::WithTaximeter && !caps.HasTaximeter) continue;
+        if (group.when == When::WithParking && caps.NoParking) continue;
         const int base = block_map::HotMenus.Offset + g * block_map::HotMenuSize;
         for (int s = 0; s < block_map::HotMenuEntries; ++s)
             le::setU16(block9, base + 2 * s, 0);
         for (const QuickSlot& q : group.items) {
-            const TMKMenuItem* item = FindMenuItemByKey(QString::fromLatin1(q.key));
+            const TMKMenuItem* item = catalogues.FindMenuItemByKey(QString::fromLatin1(q.key));
             if (!item)
                 throw Error(QStringLiteral("Menu item \"%1\" is missing from the catalogue").arg(q.key));
             le::setU16(block9, base + 2 * q.slot, item->Code);

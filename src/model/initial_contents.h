@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <array>
 
+namespace tc {
+class TCatalogueContext;
+}
+
 namespace tc::initial {
 
 enum class TPart {
@@ -15,7 +19,7 @@ enum class TPart {
 void WriteValues(std::array<QByteArray, 14>& blocks, std::array<QByteArray, 2>& oscRecords, TPart part);
 
 // The default quick-menu codes in block 9 (four groups of ten 16-bit slots from byte 124), looked up in the
-// menu-item catalogue; the taximeter and parking groups only for devices that have them.
-void WriteQuickMenus(QByteArray& block9);
+// device's menu items; the taximeter and parking groups only for devices that have them.
+void WriteQuickMenus(QByteArray& block9, const TCatalogueContext& catalogues);
 
 } // namespace tc::initial

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/menu_items.h"
-#include "catalogues/prot_catalogue.h"
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "model/block_map.h"
+#include "model/edit_session.h"
 #include "model/initial_contents.h"
 #include "preview/colours.h"
 
@@ -37,8 +35,8 @@ void CheckModelBlock(int k) {
 } // namespace
 
 TMK::TMK() {
-    // The order matters: the schemes see the capability flags as they stand before the first catalogue
-    // build, and the quick menus need the menu catalogue built for model code 1.
+    // The order matters: the schemes and the parameters see the empty context of no device, and the quick
+    // menus need the menu items of model code 1.
     for (int k = 0; k < BlockSlots; ++k)
         Blocks[k] = QByteArray(BlockSizes[k], '\0');
     for (QByteArray& rec : OscRecords)
@@ -53,10 +51,8 @@ TMK::TMK() {
     }
     ModelCode = InitialModelCode;
     le::setU16(Blocks[block_map::ProtocolIndex.Block], block_map::ProtocolIndex.Offset, 0);
-    CurrentProt = nullptr;
-    BuildProtCatalogue(ModelCode, 0, 0);
-    BuildMenuItemCatalogue();
-    initial::WriteQuickMenus(Blocks[block_map::HotMenus.Block]);
+    m_catalogues = TCatalogueContext::For(ModelCode, 0, 0);
+    initial::WriteQuickMenus(Blocks[block_map::HotMenus.Block], m_catalogues);
     initial::WriteValues(Blocks, OscRecords, initial::TPart::Rest);
 }
 
@@ -121,8 +117,7 @@ void TMK::RebuildProtCatalogue() {
         throw RangeError(tr2("Номер протокола в настройках (%1) вне допустимого диапазона 0…255.",
                              "The protocol number in the settings (%1) is outside the range 0…255.")
                              .arg(ProtocolIndex()));
-    CurrentProt = nullptr;
-    BuildProtCatalogue(ModelCode, uint8_t(ProtocolIndex()), uint8_t(Header.HardwareVariant));
+    m_catalogues = TCatalogueContext::For(ModelCode, uint8_t(Header.HardwareVariant), ProtocolIndex());
 }
 
 IModelDialogs& TMK::Dialogs() const {
@@ -131,71 +126,21 @@ IModelDialogs& TMK::Dialogs() const {
 }
 
 bool TMK::EditSettings() {
-    for (int k = 0; k <= 10; ++k)
-        LoadBlock(k);
-    LoadBlock(13);
-    RebuildProtCatalogue();
-    std::array<QByteArray, 11> snapshot;
-    for (int k = 0; k <= 10; ++k)
-        snapshot[k] = Blocks[k];
-    auto restore = [&] {
-        for (int k = 0; k <= 10; ++k)
-            Blocks[k] = snapshot[k];
-    };
-    bool confirmed = false;
-    try {
-        BuildMeasuredParameters();
-        BuildMenuItemCatalogue();
-        confirmed = Dialogs().RunEditor(*this);
-    } catch (...) {
-        // An editor that fails half-way must not leave half-made edits behind.
-        restore();
-        throw;
-    }
-    if (!confirmed) {
-        restore();
-        return false;
-    }
-    for (int k = 0; k <= 10; ++k)
-        StoreBlock(k);
-    StoreBlock(13);
+    TEditSession session(*this, TEditKind::Settings);
+    if (!Dialogs().RunEditor(*this)) return false;
+    session.Confirm();
     return true;
 }
 
 void TMK::ViewJournals() {
-    LoadBlock(6);
-    LoadBlock(0);
-    LoadBlock(13);
-    // Fault codes are formatted by the protocol of these settings, not of whatever was built last.
-    RebuildProtCatalogue();
-    // A cancelled viewer must leave nothing behind: block 12 is not reloaded before the next store, and all
-    // three would reach the device with the next whole-set store.
-    const std::array<QByteArray, 3> before = {Blocks[0], Blocks[6], Blocks[12]};
-    auto restore = [&] {
-        Blocks[0] = before[0];
-        Blocks[6] = before[1];
-        Blocks[12] = before[2];
-    };
-    bool confirmed = false;
-    try {
-        confirmed = Dialogs().RunJournals(*this);
-    } catch (...) {
-        restore();
-        throw;
-    }
-    if (!confirmed) {
-        restore();
-        return;
-    }
-    StoreBlock(6);
-    StoreBlock(0);
-    StoreBlock(12);
+    TEditSession session(*this, TEditKind::Journals);
+    if (Dialogs().RunJournals(*this)) session.Confirm();
 }
 
 void TMK::ViewOscilloscope() {
     LoadBlock(10);
     RebuildProtCatalogue();
-    if (!DeviceCaps.HasOscilloscope) {
+    if (!m_catalogues.Caps().HasOscilloscope) {
         Dialogs().ShowError(tr2("В данной версии МК осцилллограф не поддерживается.",
                                 "The oscilloscope is not supported in this version of the device."));
         return;
@@ -206,7 +151,7 @@ void TMK::ViewOscilloscope() {
 
 void TMK::BuildMeasuredParameters() {
     MeasPars.clear();
-    MeasPars = CreateMeasuredParameters();
+    MeasPars = CreateMeasuredParameters(m_catalogues.Caps());
 }
 
 TMeasParBase* TMK::FindMeasuredParameter(uint8_t id) const {
@@ -215,7 +160,7 @@ TMeasParBase* TMK::FindMeasuredParameter(uint8_t id) const {
 
 void TMK::SetDefaultColourSchemes() {
     for (int s = 0; s < 2; ++s)
-        DefaultSchemes[s] = DefaultColourScheme(s, DeviceCaps.IsHybridModel);
+        DefaultSchemes[s] = DefaultColourScheme(s, m_catalogues.Caps().IsHybridModel);
 }
 
 } // namespace tc

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "catalogues/catalogue_context.h"
 #include "catalogues/meas_params.h"
 #include "model/image_layout.h"
 #include "preview/preview_canvas.h"
@@ -31,7 +32,7 @@ class TMK {
     static constexpr const std::array<int, BlockSlots>& BlockSizes = ModelBlockSizes;
     static constexpr uint16_t InitialModelCode = 1;
 
-    // Create: the initial contents, and the catalogues built for model code 1.
+    // Create: the initial contents, and the catalogue context built for model code 1.
     TMK();
     TMK(const TMK&) = delete;
     TMK& operator=(const TMK&) = delete;
@@ -65,23 +66,28 @@ class TMK {
     // Copies the bytes of both records that lie inside the image; the rest keep their values.
     void LoadOscilloscopeRecords();
 
-    // Editor: true when confirmed (blocks 0..10 and 13 stored); on cancel blocks 0..10 are restored.
+    // Editor, in a settings edit session: true when confirmed (blocks 0..10 and 13 stored); on cancel or
+    // failure blocks 0..10 are restored.
     bool EditSettings();
     // Journals viewer: when confirmed, blocks 6, 0 and 12 are stored; otherwise the three are restored.
     void ViewJournals();
     // Oscilloscope viewer, or the not-supported message for devices without one.
     void ViewOscilloscope();
 
+    // MeasPars for the capability set of the current catalogue context.
     void BuildMeasuredParameters();
     TMeasParBase* FindMeasuredParameter(uint8_t id) const;
-    // Recomputes DefaultSchemes for the current IsHybridModel flag.
+    // Recomputes DefaultSchemes for the IsHybridModel flag of the current catalogue context.
     void SetDefaultColourSchemes();
 
     // Block 10 bytes 4..5: the selected protocol's index in the catalogue.
     uint16_t ProtocolIndex() const;
-    // Checks the variant and protocol index (RangeError at 256 and above) and rebuilds the capability
-    // set and the protocol catalogue for this model's settings.
+    // Checks the variant and protocol index (RangeError at 256 and above) and replaces the catalogue
+    // context with the one for this model's code, variant and protocol; a failure leaves it as it was.
     void RebuildProtCatalogue();
+    // The catalogue context last built for the model (none: an empty one before the first build).
+    TCatalogueContext& Catalogues() { return m_catalogues; }
+    const TCatalogueContext& Catalogues() const { return m_catalogues; }
 
     // Not owned; must outlive the dialog operations that use it.
     void SetDialogs(IModelDialogs* dialogs) { m_dialogs = dialogs; }
@@ -92,6 +98,7 @@ class TMK {
     void TransferBlock(int k, bool intoImage);
 
     IModelDialogs* m_dialogs = nullptr;
+    TCatalogueContext m_catalogues;
 };
 
 } // namespace tc

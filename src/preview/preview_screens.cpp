@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "catalogues/meas_params.h"
+#include "common/language.h"
 #include "common/win1251.h"
 #include "preview/colours.h"
 
@@ -16,13 +17,8 @@ namespace {
 constexpr int X4CheckerboardByte = 9;
 constexpr int X9CheckerboardByte = 10; // also the six-value screen's
 
-struct MenuLine {
-    const char* ru;
-    const char* en;
-};
-
 // A fixed sample of the device's menu, with its trailing blanks.
-constexpr MenuLine MenuSample[7] = {
+constexpr BiText MenuSample[7] = {
     {"Заправлено л      0", "Refilled l        0"},  {"Теперь в баке л  50", "Now in tank l     50"},
     {"Заправка до полн.  ", "Refueling to full   "}, {"Вентилятор     Откл", "Fan              Off"},
     {"% на впрыск     Вкл", "% of injection    On"}, {"Сушка свечей       ", "Spark plugs drying  "},
@@ -243,7 +239,7 @@ void TScreenPreview::ShowMenuScreen() {
             UseColours(Background2, Colour2);
         else
             UseColours(Background1, Colour1);
-        c.DrawTextAt(0, 1, QString::fromUtf8(m_settings.English ? MenuSample[i].en : MenuSample[i].ru));
+        c.DrawTextAt(0, 1, MenuSample[i].text(m_settings.English));
         c.Foreground = Colour(HotItemNumberColour);
         c.DrawTextAt(0, 0, QString::number(i));
     }

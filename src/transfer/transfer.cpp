@@ -100,11 +100,7 @@ void CheckDescriptors(const QByteArray& image) {
 
 QString ModelNameOf(uint16_t modelCode, uint32_t hardwareVariant) {
     if (hardwareVariant > 255) return QStringLiteral("model %1").arg(modelCode);
-    // The capability set is program-wide; look the name up without disturbing it.
-    const TDeviceCaps saved = DeviceCaps;
-    FillDeviceCaps(modelCode, uint8_t(hardwareVariant));
-    QString name = DeviceCaps.ModelName;
-    DeviceCaps = saved;
+    const QString name = DeviceCapsFor(modelCode, uint8_t(hardwareVariant)).ModelName;
     return name.isEmpty() ? QStringLiteral("model %1").arg(modelCode) : name;
 }
 

@@ -90,9 +90,9 @@ class TestDeviceModels : public QObject {
         QFETCH(int, variant);
         QFETCH(QString, name);
         QFETCH(QStringList, caps);
-        FillDeviceCaps(uint16_t(code), uint8_t(variant));
-        QCOMPARE(DeviceCaps.ModelName, name);
-        QCOMPARE(Sorted(DeviceCaps.SetNames()), caps);
+        const TDeviceCaps device = DeviceCapsFor(uint16_t(code), uint8_t(variant));
+        QCOMPARE(device.ModelName, name);
+        QCOMPARE(Sorted(device.SetNames()), caps);
     }
 
     void modelNames_data() {
@@ -112,22 +112,21 @@ class TestDeviceModels : public QObject {
         QFETCH(int, code);
         QFETCH(int, variant);
         QFETCH(QString, name);
-        FillDeviceCaps(uint16_t(code), uint8_t(variant));
-        QCOMPARE(DeviceCaps.ModelName, name);
+        QCOMPARE(DeviceCapsFor(uint16_t(code), uint8_t(variant)).ModelName, name);
     }
 
-    // Every fill starts from nothing: a flag of the previous device never survives.
+    // Every lookup starts from nothing: a flag of the previous device never survives.
     void refillClearsPreviousDevice() {
-        FillDeviceCaps(0x8001, 0);
-        QVERIFY(DeviceCaps.HasInfoPanel);
-        QVERIFY(DeviceCaps.HasSecondTank);
-        FillDeviceCaps(0x0001, 0);
-        QVERIFY(!DeviceCaps.HasInfoPanel);
-        QVERIFY(!DeviceCaps.HasSecondTank);
-        QCOMPARE(DeviceCaps.ModelName, QStringLiteral("ZX-01"));
-        FillDeviceCaps(0x4242, 0);
-        QVERIFY(DeviceCaps.SetNames().isEmpty());
-        QVERIFY(DeviceCaps.ModelName.isEmpty());
+        TDeviceCaps caps = DeviceCapsFor(0x8001, 0);
+        QVERIFY(caps.HasInfoPanel);
+        QVERIFY(caps.HasSecondTank);
+        caps = DeviceCapsFor(0x0001, 0);
+        QVERIFY(!caps.HasInfoPanel);
+        QVERIFY(!caps.HasSecondTank);
+        QCOMPARE(caps.ModelName, QStringLiteral("ZX-01"));
+        caps = DeviceCapsFor(0x4242, 0);
+        QVERIFY(caps.SetNames().isEmpty());
+        QVERIFY(caps.ModelName.isEmpty());
     }
 
     void namesResolve() {

@@ -470,13 +470,6 @@ class TestMeasParams : public QObject {
         QVERIFY(FindMeasuredParameter(list, 8) == nullptr);
         QVERIFY(FindMeasuredParameter(TMeasParList(), 7) == nullptr);
     }
-
-    void buildsFromProgramWideCaps() {
-        DeviceCaps = CapsWith("NoAirTemperature HasLowBeamControl");
-        QCOMPARE(FindMeasuredParameter(CreateMeasuredParameters(), 11)->ClassName, QString("TLightsFlag"));
-        DeviceCaps.Clear();
-        QCOMPARE(FindMeasuredParameter(CreateMeasuredParameters(), 11)->ClassName, QString("TTemperAir"));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestMeasParams)

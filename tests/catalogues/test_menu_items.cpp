@@ -1,7 +1,7 @@
 #include "support/caps_fixture.h"
 #include <QTest>
 
-#include "catalogues/menu_items.h"
+#include "catalogues/catalogue_context.h"
 #include "common/language.h"
 
 using namespace tc;
@@ -10,19 +10,18 @@ using tc::test::CapsWith;
 namespace {
 // A device that offers every item: speech, Mikas, taximeter, add-on systems over CAN, cargo density.
 const char* kEverything = "ProtMikas HasTaximeter HasAddSystems HasCan HasCargoDensity";
-
-void Build(const QString& flags) {
-    DeviceCaps = CapsWith(flags);
-    BuildMenuItemCatalogue();
-}
 } // namespace
 
 class TestMenuItems : public QObject {
     Q_OBJECT
+    TCatalogueContext m_catalogues;
+
+    void Build(const QString& flags) { m_catalogues = TCatalogueContext::ForCaps(CapsWith(flags)); }
+
   private slots:
     void cleanup() {
         SetEnglish(false);
-        DeviceCaps.Clear();
+        m_catalogues = TCatalogueContext();
     }
 
     // -1: the item is absent.
@@ -130,9 +129,9 @@ class TestMenuItems : public QObject {
         QFETCH(QString, key);
         QFETCH(int, code);
         Build(flags);
-        const TMKMenuItem* item = FindMenuItemByKey(key);
+        const TMKMenuItem* item = m_catalogues.FindMenuItemByKey(key);
         QCOMPARE(item ? int(item->Code) : -1, code);
-        if (item) QCOMPARE(FindMenuItemByCode(item->Code), item);
+        if (item) QCOMPARE(m_catalogues.FindMenuItemByCode(item->Code), item);
     }
 
     // Absent items leave their codes free; later codes never move, and codes rise in catalogue order.
@@ -152,20 +151,21 @@ class TestMenuItems : public QObject {
         QFETCH(int, lastFree);
         Build(flags);
         for (int code = firstFree; code <= lastFree; ++code)
-            QVERIFY2(FindMenuItemByCode(uint16_t(code)) == nullptr, qPrintable(QString::number(code)));
-        QVERIFY(FindMenuItemByCode(uint16_t(lastFree + 1)) != nullptr);
-        for (size_t i = 1; i < MenuItemCatalogue.size(); ++i)
-            QVERIFY(MenuItemCatalogue[i - 1].Code < MenuItemCatalogue[i].Code);
+            QVERIFY2(m_catalogues.FindMenuItemByCode(uint16_t(code)) == nullptr,
+                     qPrintable(QString::number(code)));
+        QVERIFY(m_catalogues.FindMenuItemByCode(uint16_t(lastFree + 1)) != nullptr);
+        for (size_t i = 1; i < m_catalogues.MenuItems().size(); ++i)
+            QVERIFY(m_catalogues.MenuItems()[i - 1].Code < m_catalogues.MenuItems()[i].Code);
     }
 
     void everythingIsContiguous() {
         for (const QString& voice : {QString(), QString("NoVoice ")}) {
             Build(voice + kEverything);
             const int last = voice.isEmpty() ? 33 + 141 : 31 + 141;
-            QCOMPARE(int(MenuItemCatalogue.size()), last);
-            for (size_t i = 0; i < MenuItemCatalogue.size(); ++i)
-                QCOMPARE(int(MenuItemCatalogue[i].Code), int(i) + 1);
-            QCOMPARE(MenuItemCatalogue.back().Key, QString("CargoDensMenu"));
+            QCOMPARE(int(m_catalogues.MenuItems().size()), last);
+            for (size_t i = 0; i < m_catalogues.MenuItems().size(); ++i)
+                QCOMPARE(int(m_catalogues.MenuItems()[i].Code), int(i) + 1);
+            QCOMPARE(m_catalogues.MenuItems().back().Key, QString("CargoDensMenu"));
         }
     }
 
@@ -210,7 +210,7 @@ class TestMenuItems : public QObject {
         QFETCH(QString, caption);
         SetEnglish(english);
         Build(kEverything);
-        const TMKMenuItem* item = FindMenuItemByKey(key);
+        const TMKMenuItem* item = m_catalogues.FindMenuItemByKey(key);
         QVERIFY(item);
         QCOMPARE(item->Caption, caption);
     }
@@ -219,21 +219,21 @@ class TestMenuItems : public QObject {
     void rebuildReplaces() {
         SetEnglish(true);
         Build("HasTaximeter");
-        const size_t withTaximeter = MenuItemCatalogue.size();
-        QVERIFY(FindMenuItemByKey("TaxStartFinishMenu"));
+        const size_t withTaximeter = m_catalogues.MenuItems().size();
+        QVERIFY(m_catalogues.FindMenuItemByKey("TaxStartFinishMenu"));
         SetEnglish(false);
         Build("");
-        QCOMPARE(MenuItemCatalogue.size(), withTaximeter - 27);
-        QVERIFY(!FindMenuItemByKey("TaxStartFinishMenu"));
-        QCOMPARE(FindMenuItemByCode(1)->Caption, QString("Вирт. замок Вкл/Откл"));
-        QVERIFY(!FindMenuItemByCode(0));
-        QVERIFY(!FindMenuItemByCode(0xFFFF));
+        QCOMPARE(m_catalogues.MenuItems().size(), withTaximeter - 27);
+        QVERIFY(!m_catalogues.FindMenuItemByKey("TaxStartFinishMenu"));
+        QCOMPARE(m_catalogues.FindMenuItemByCode(1)->Caption, QString("Вирт. замок Вкл/Откл"));
+        QVERIFY(!m_catalogues.FindMenuItemByCode(0));
+        QVERIFY(!m_catalogues.FindMenuItemByCode(0xFFFF));
     }
 
     void emptyCatalogueFindsNothing() {
-        MenuItemCatalogue.clear();
-        QVERIFY(!FindMenuItemByKey("VirtLockMenu"));
-        QVERIFY(!FindMenuItemByCode(1));
+        const TCatalogueContext none;
+        QVERIFY(!none.FindMenuItemByKey("VirtLockMenu"));
+        QVERIFY(!none.FindMenuItemByCode(1));
     }
 };
 

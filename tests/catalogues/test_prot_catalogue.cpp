@@ -1,38 +1,36 @@
+#include "support/caps_fixture.h"
 #include <QTest>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/errors.h"
 #include "common/language.h"
 
 using namespace tc;
+using tc::test::CapsWith;
 
 namespace {
 
 // Builds the list for a hand-made capability set ("HasCan ProtM74Can ...").
-void BuildFor(const QString& caps) {
-    DeviceCaps.Clear();
-    for (const QString& name : caps.split(' ', Qt::SkipEmptyParts))
-        QVERIFY2(DeviceCaps.Set(name, true), qPrintable(name));
-    BuildProtList();
+TProtList BuildFor(const QString& caps) {
+    return BuildProtList(CapsWith(caps));
 }
 
-QString EntryNames() {
+QString EntryNames(const TProtList& list) {
     QStringList names;
-    for (int i = 0; i < ProtCatalogue.Count(); ++i)
-        names << ProtCatalogue.Items(i)->Name;
+    for (int i = 0; i < list.Count(); ++i)
+        names << list.Items(i)->Name;
     return names.join('|');
 }
 
-const TProtBase* Find(const QString& name) {
-    for (int i = 0; i < ProtCatalogue.Count(); ++i)
-        if (ProtCatalogue.Items(i)->Name == name) return ProtCatalogue.Items(i);
+const TProtBase* Find(const TProtList& list, const QString& name) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Items(i)->Name == name) return list.Items(i);
     return nullptr;
 }
 
-int IndexOf(const QString& name) {
-    for (int i = 0; i < ProtCatalogue.Count(); ++i)
-        if (ProtCatalogue.Items(i)->Name == name) return i;
+int IndexOf(const TProtList& list, const QString& name) {
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Items(i)->Name == name) return i;
     return -1;
 }
 
@@ -121,28 +119,27 @@ class TestProtCatalogue : public QObject {
     void gating() {
         QFETCH(QString, caps);
         QFETCH(QString, names);
-        BuildFor(caps);
-        QCOMPARE(EntryNames(), names);
+        QCOMPARE(EntryNames(BuildFor(caps)), names);
     }
 
     // Gating an earlier group moves every later entry down; the stored index then means another entry.
     void gatingMovesIndexes() {
-        FillDeviceCaps(0x0001, 0);
-        BuildProtList();
-        const int withCan = IndexOf(QStringLiteral("Jan"));
-        const int canEntries = IndexOf(QStringLiteral("Crysler"));
+        TDeviceCaps caps = DeviceCapsFor(0x0001, 0);
+        TProtList list = BuildProtList(caps);
+        const int withCan = IndexOf(list, QStringLiteral("Jan"));
+        const int canEntries = IndexOf(list, QStringLiteral("Crysler"));
         QCOMPARE(canEntries, 7); // M74CAN .. J1939 of this device
-        DeviceCaps.HasCan = false;
-        BuildProtList();
-        QCOMPARE(IndexOf(QStringLiteral("M74CAN")), -1);
-        QCOMPARE(IndexOf(QStringLiteral("Crysler")), 0);
-        QCOMPARE(IndexOf(QStringLiteral("Jan")), withCan - canEntries);
-        QCOMPARE(IndexOf(QStringLiteral("74L")), -1);
+        caps.HasCan = false;
+        list = BuildProtList(caps);
+        QCOMPARE(IndexOf(list, QStringLiteral("M74CAN")), -1);
+        QCOMPARE(IndexOf(list, QStringLiteral("Crysler")), 0);
+        QCOMPARE(IndexOf(list, QStringLiteral("Jan")), withCan - canEntries);
+        QCOMPARE(IndexOf(list, QStringLiteral("74L")), -1);
         // Consult loses its system without CAN.
-        QVERIFY(Find(QStringLiteral("Consult1"))->SystemIds.isEmpty());
-        DeviceCaps.HasJ1850 = false;
-        BuildProtList();
-        QCOMPARE(IndexOf(QStringLiteral("Jan")), withCan - canEntries - 2);
+        QVERIFY(Find(list, QStringLiteral("Consult1"))->SystemIds.isEmpty());
+        caps.HasJ1850 = false;
+        list = BuildProtList(caps);
+        QCOMPARE(IndexOf(list, QStringLiteral("Jan")), withCan - canEntries - 2);
     }
 
     void consultSystems_data() {
@@ -156,10 +153,10 @@ class TestProtCatalogue : public QObject {
     void consultSystems() {
         QFETCH(QString, caps);
         QFETCH(QString, systems);
-        BuildFor(caps);
-        QCOMPARE(EntryNames(), QStringLiteral("Consult1|Consult1D"));
-        QCOMPARE(Ids(Find(QStringLiteral("Consult1"))->SystemIds), systems);
-        QCOMPARE(Ids(Find(QStringLiteral("Consult1D"))->SystemIds), systems);
+        const TProtList list = BuildFor(caps);
+        QCOMPARE(EntryNames(list), QStringLiteral("Consult1|Consult1D"));
+        QCOMPARE(Ids(Find(list, QStringLiteral("Consult1"))->SystemIds), systems);
+        QCOMPARE(Ids(Find(list, QStringLiteral("Consult1D"))->SystemIds), systems);
     }
 
     // The capability extras follow the own ids in one fixed order.
@@ -182,10 +179,11 @@ class TestProtCatalogue : public QObject {
     void extras() {
         QFETCH(QString, caps);
         QFETCH(QString, extras);
-        BuildFor(caps + QStringLiteral(" ProtUniversal ProtCarburettor ProtVag ProtMikas"));
+        const TProtList list =
+            BuildFor(caps + QStringLiteral(" ProtUniversal ProtCarburettor ProtVag ProtMikas"));
         for (const char* name : {"Uni.", "Carb.", "VAG CE"}) // no ids of their own
-            QCOMPARE(Ids(Find(QString::fromLatin1(name))->ParamIds), (kFixed + ' ' + extras).trimmed());
-        QCOMPARE(Ids(Find(QStringLiteral("Mikas"))->ParamIds),
+            QCOMPARE(Ids(Find(list, QString::fromLatin1(name))->ParamIds), (kFixed + ' ' + extras).trimmed());
+        QCOMPARE(Ids(Find(list, QStringLiteral("Mikas"))->ParamIds),
                  (kFixed + QStringLiteral(" 17 18 26 20 21 25 ") + extras).trimmed());
     }
 
@@ -199,11 +197,10 @@ class TestProtCatalogue : public QObject {
     }
     void accelerometerDevices() {
         QFETCH(int, code);
-        FillDeviceCaps(uint16_t(code), 0);
-        BuildProtList();
-        QVERIFY(ProtCatalogue.Count() > 5);
-        for (int i = 0; i < ProtCatalogue.Count(); ++i) {
-            const QList<uint8_t>& ids = ProtCatalogue.Items(i)->ParamIds;
+        const TProtList list = BuildProtList(DeviceCapsFor(uint16_t(code), 0));
+        QVERIFY(list.Count() > 5);
+        for (int i = 0; i < list.Count(); ++i) {
+            const QList<uint8_t>& ids = list.Items(i)->ParamIds;
             QCOMPARE(ids.mid(ids.size() - 2), QList<uint8_t>({55, 56}));
             QCOMPARE(ids.mid(0, 16), QList<uint8_t>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
         }
@@ -227,9 +224,9 @@ class TestProtCatalogue : public QObject {
         QFETCH(QString, params);
         QFETCH(QString, systems);
         QFETCH(QString, flags);
-        BuildFor(extended ? "HasCan ProtJ1939 J1939Extended" : "HasCan ProtJ1939");
-        QCOMPARE(EntryNames(), QStringLiteral("J1939"));
-        const TProtBase* e = ProtCatalogue.Items(0);
+        const TProtList list = BuildFor(extended ? "HasCan ProtJ1939 J1939Extended" : "HasCan ProtJ1939");
+        QCOMPARE(EntryNames(list), QStringLiteral("J1939"));
+        const TProtBase* e = list.Items(0);
         QCOMPARE(Ids(e->ParamIds), kFixed + ' ' + params);
         QCOMPARE(Ids(e->SystemIds), systems);
         QCOMPARE(Flags(*e), flags);
@@ -381,10 +378,10 @@ class TestProtCatalogue : public QObject {
         QFETCH(bool, english);
         QFETCH(int, index);
         SetEnglish(english);
-        BuildProtCatalogue(uint16_t(code), uint8_t(index), uint8_t(variant));
-        const TProtBase* e = CurrentProt;
+        const TCatalogueContext catalogues = TCatalogueContext::For(uint16_t(code), uint8_t(variant), index);
+        const TProtBase* e = catalogues.CurrentProt();
         QVERIFY(e);
-        QCOMPARE(e, ProtCatalogue.Items(index));
+        QCOMPARE(e, catalogues.Prots().Items(index));
         QTEST(e->Name, "name");
         QTEST(int(e->Code), "protCode");
         QTEST(e->FaultCodeFormat, "fault");
@@ -397,8 +394,8 @@ class TestProtCatalogue : public QObject {
     // Slots keep their default names beyond what an entry names itself.
     void defaultItems() {
         SetEnglish(false);
-        BuildFor("HasCan ProtCanFord");
-        const TProtBase* e = ProtCatalogue.Items(0);
+        const TProtList list = BuildFor("HasCan ProtCanFord");
+        const TProtBase* e = list.Items(0);
         QCOMPARE(e->Name, QStringLiteral("CAN Ford"));
         QCOMPARE(e->Options[3].Count, 6);
         QCOMPARE(e->Options[3].Items.mid(0, 10),
@@ -416,8 +413,7 @@ class TestProtCatalogue : public QObject {
             QCOMPARE(e->Options[size_t(slot)].Items[10], QString());
         }
         // Named items overwrite the defaults only as far as they go.
-        BuildFor("ProtJanuary");
-        QCOMPARE(ProtCatalogue.Items(0)->Options[1].Items.mid(0, 6),
+        QCOMPARE(BuildFor("ProtJanuary").Items(0)->Options[1].Items.mid(0, 6),
                  QStringList({"1", "2", "1+2", "3", "5", "6"}));
     }
 
@@ -437,11 +433,11 @@ class TestProtCatalogue : public QObject {
         QFETCH(bool, english);
         QFETCH(QString, names);
         SetEnglish(english);
-        BuildFor(
+        const TProtList list = BuildFor(
             "HasJ1850 ProtChrysler ProtMikas ProtDaewoo ProtMikas76 ProtUaz1797 ProtRenault ProtSsangYong "
             "ProtCarburettor ProtBoschTiggo ProtDelphi HasMarineSet");
         SetEnglish(!english); // switching afterwards changes nothing until the next build
-        QCOMPARE(EntryNames(), names);
+        QCOMPARE(EntryNames(list), names);
     }
 
     void listError_data() {
@@ -459,23 +455,26 @@ class TestProtCatalogue : public QObject {
         QFETCH(int, variant);
         QFETCH(int, index);
         QFETCH(int, count);
-        BuildProtCatalogue(0x0001, 0, 0);
-        QVERIFY(CurrentProt);
         QString message;
         try {
-            BuildProtCatalogue(uint16_t(code), uint8_t(index), uint8_t(variant));
+            TCatalogueContext::For(uint16_t(code), uint8_t(variant), index);
         } catch (const RangeError& e) {
             message = e.message();
         }
         QCOMPARE(message, QStringLiteral("List index out of bounds (%1)").arg(index));
-        QCOMPARE(ProtCatalogue.Count(), count);
-        // The failed selection never points into the freed list.
-        QCOMPARE(CurrentProt, nullptr);
+        TCatalogueContext catalogues = TCatalogueContext::For(uint16_t(code), uint8_t(variant));
+        QCOMPARE(catalogues.Prots().Count(), count);
+        // A failed selection leaves none selected, and the list as it was.
+        if (count) catalogues.SelectProt(0);
+        QVERIFY_THROWS_EXCEPTION(RangeError, catalogues.SelectProt(index));
+        QCOMPARE(catalogues.CurrentProt(), nullptr);
+        QCOMPARE(catalogues.CurrentProtIndex(), -1);
+        QCOMPARE(catalogues.Prots().Count(), count);
         if (count) {
-            BuildProtCatalogue(uint16_t(code), uint8_t(count - 1), uint8_t(variant));
-            QCOMPARE(CurrentProt, ProtCatalogue.Items(count - 1));
+            catalogues.SelectProt(count - 1);
+            QCOMPARE(catalogues.CurrentProt(), catalogues.Prots().Items(count - 1));
         }
-        QVERIFY_THROWS_EXCEPTION(RangeError, ProtCatalogue.Items(-1));
+        QVERIFY_THROWS_EXCEPTION(RangeError, catalogues.Prots().Items(-1));
     }
 };
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/language.h"
 #include "journals/demo_journals.h"
@@ -54,10 +54,10 @@ class TestJournalsCli : public QObject {
     // Model 1, variant 1, the first protocol whose fault codes are P-codes: not the protocol a fresh
     // catalogue starts with, so the codes show the catalogue was built for the file's settings.
     void initTestCase() {
-        BuildProtCatalogue(1, 0, 1);
-        QCOMPARE(ProtCatalogue.Items(0)->FaultCodeFormat, 1);
-        for (int i = 0; i < ProtCatalogue.Count() && m_protocolIndex < 0; ++i)
-            if (ProtCatalogue.Items(i)->FaultCodeFormat == 0) m_protocolIndex = i;
+        const TCatalogueContext catalogues = TCatalogueContext::For(1, 1);
+        QCOMPARE(catalogues.Prots().Items(0)->FaultCodeFormat, 1);
+        for (int i = 0; i < catalogues.Prots().Count() && m_protocolIndex < 0; ++i)
+            if (catalogues.Prots().Items(i)->FaultCodeFormat == 0) m_protocolIndex = i;
         QVERIFY(m_protocolIndex > 0);
         const test::TLayout layout = test::StandardLayout();
         QByteArray image = test::MakeImage(8128, layout, 14, 1);

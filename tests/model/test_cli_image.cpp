@@ -64,9 +64,8 @@ class TestCliImage : public QObject {
         }
         QCOMPARE(o.keys().size(), order.size());
 
-        FillDeviceCaps(0x0B01, 2);
         QCOMPARE(o["modelCode"].toInt(), 0x0B01);
-        QCOMPARE(o["modelName"].toString(), DeviceCaps.ModelName);
+        QCOMPARE(o["modelName"].toString(), DeviceCapsFor(0x0B01, 2).ModelName);
         QCOMPARE(o["imageSize"].toInt(), 8128);
         QCOMPARE(o["blockCount"].toInt(), 13);
         QCOMPARE(o["hardwareVariant"].toInt(), 2);

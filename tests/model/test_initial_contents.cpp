@@ -4,8 +4,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/language.h"
 #include "model/settings_model.h"
@@ -149,8 +148,8 @@ class TestInitialContents : public QObject {
     void defaultSchemesFollowTheDevice() {
         TMK m;
         const QByteArray block9 = m.Blocks[9];
-        BuildProtCatalogue(0x8003, 0, 0);
-        QVERIFY(DeviceCaps.IsHybridModel);
+        m.Catalogues() = TCatalogueContext::For(0x8003, 0, 0);
+        QVERIFY(m.Catalogues().Caps().IsHybridModel);
         m.SetDefaultColourSchemes();
         QCOMPARE(m.DefaultSchemes[0], DefaultColourScheme(0, true));
         QCOMPARE(m.DefaultSchemes[1], DefaultColourScheme(1, true));

@@ -1,13 +1,13 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "catalogues/device_caps.h"
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
+#include "support/caps_fixture.h"
 #include "support/fake_model_dialogs.h"
 #include "support/settings_image.h"
 
@@ -317,17 +317,17 @@ class TestSettingsModel : public QObject {
         m.SetDialogs(&dialogs);
         m.ModelCode = 0x8003;
         m.Image = image;
-        TProtBase* current = nullptr;
+        const TProtBase* current = nullptr;
         bool hybrid = false;
-        dialogs.editor = [&](TMK&) {
-            current = CurrentProt;
-            hybrid = DeviceCaps.IsHybridModel;
+        dialogs.editor = [&](TMK& model) {
+            current = model.Catalogues().CurrentProt();
+            hybrid = model.Catalogues().Caps().IsHybridModel;
             return false;
         };
         m.EditSettings();
         QVERIFY(hybrid);
         QVERIFY(current);
-        QCOMPARE(current, ProtCatalogue.Items(1));
+        QCOMPARE(current, m.Catalogues().Prots().Items(1));
     }
 
     void journalsStoreBlock12FromLastWholeLoad() {
@@ -459,6 +459,16 @@ class TestSettingsModel : public QObject {
         m.BuildMeasuredParameters();
         QCOMPARE(int(m.MeasPars.size()), 63);
         QCOMPARE(m.MeasPars[0]->ClassName, QStringLiteral("TVelocity"));
+    }
+
+    void buildsParametersFromItsCatalogues() {
+        TMK m;
+        m.Catalogues() = TCatalogueContext::ForCaps(CapsWith("NoAirTemperature HasLowBeamControl"));
+        m.BuildMeasuredParameters();
+        QCOMPARE(m.FindMeasuredParameter(11)->ClassName, QString("TLightsFlag"));
+        m.Catalogues() = TCatalogueContext();
+        m.BuildMeasuredParameters();
+        QCOMPARE(m.FindMeasuredParameter(11)->ClassName, QString("TTemperAir"));
     }
 };
 

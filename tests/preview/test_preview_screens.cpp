@@ -322,8 +322,8 @@ class TestPreviewScreens : public QObject {
 
     void infoPanelStaysInItsStrip() {
         Fixture f;
-        FillDeviceCaps(0x8003, 0); // a hybrid with the panel
-        const QList<TInfoPanelItem> items = InfoPanelItems(DeviceCaps, true);
+        const QList<TInfoPanelItem> items =
+            InfoPanelItems(DeviceCapsFor(0x8003, 0), true); // a hybrid with the panel
         f.Add(13, QStringLiteral("2000"));
         f.Preview().ShowInfoPanel({2, -1, 100, 0}, items);
         QCOMPARE(f.Count(QRect(80, 0, 240, 240), Black), 240 * 240);
@@ -348,11 +348,10 @@ class TestPreviewScreens : public QObject {
         QFETCH(bool, hybridEntry);
         QFETCH(int, count);
         QFETCH(QString, last);
-        FillDeviceCaps(uint16_t(model), 0);
-        const QList<TInfoPanelItem> items = InfoPanelItems(DeviceCaps, hybridEntry);
+        const QList<TInfoPanelItem> items = InfoPanelItems(DeviceCapsFor(uint16_t(model), 0), hybridEntry);
         QCOMPARE(items.size(), count);
-        QCOMPARE(items.last().Caption.ru, last);
-        if (model == 0x8003) QCOMPARE(items[12].Caption.en, QStringLiteral("EngSpEl"));
+        QCOMPARE(items.last().Caption.text(false), last);
+        if (model == 0x8003) QCOMPARE(items[12].Caption.text(true), QStringLiteral("EngSpEl"));
     }
 
     void dialNeedlePointsAtTheSample_data() {

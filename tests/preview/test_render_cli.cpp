@@ -25,10 +25,10 @@ void WriteDeviceFile(const QString& path, uint16_t modelCode) {
     const test::TLayout layout = test::StandardLayout();
     QByteArray image = test::MakeImage(8128, layout);
     TMK fresh;
-    FillDeviceCaps(modelCode, 0);
+    const bool hybrid = DeviceCapsFor(modelCode, 0).IsHybridModel;
     QByteArray block9 = fresh.Blocks[9];
-    block9.replace(248, 56, DefaultColourScheme(0, DeviceCaps.IsHybridModel));
-    block9.replace(304, 56, DefaultColourScheme(1, DeviceCaps.IsHybridModel));
+    block9.replace(248, 56, DefaultColourScheme(0, hybrid));
+    block9.replace(304, 56, DefaultColourScheme(1, hybrid));
     block9[9] = 1;
     image.replace(layout[9].Address - 32, block9.size(), block9);
     const QByteArray panel("\x02\x0C\x0D\x09", 4);
@@ -115,7 +115,8 @@ class TestRenderCli : public QObject {
         Prepare(model, file, 0);
         ModelScreenPreview(model).ShowInfoPanel(
             InfoPanelCodes(model.Blocks[13]),
-            InfoPanelItems(DeviceCaps, CurrentProt && CurrentProt->IsHybrid));
+            InfoPanelItems(model.Catalogues().Caps(),
+                           model.Catalogues().CurrentProt() && model.Catalogues().CurrentProt()->IsHybrid));
         QCOMPARE(panel, model.Canvas.Image.copy(0, 0, 80, 240));
     }
 

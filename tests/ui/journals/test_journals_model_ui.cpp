@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "catalogues/prot_catalogue.h"
+#include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
 #include "common/errors.h"
 #include "journals/demo_journals.h"
@@ -122,14 +122,14 @@ class TestJournalsModelUi : public QObject {
 
     // A catalogue left over from another device must not decide how the codes read.
     void faultCodesFollowTheSettingsInHand() {
-        BuildProtCatalogue(1, 0, 1);
+        const TCatalogueContext catalogues = TCatalogueContext::For(1, 1);
         int index = -1;
-        for (int i = 0; i < ProtCatalogue.Count() && index < 0; ++i)
-            if (ProtCatalogue.Items(i)->FaultCodeFormat == 0) index = i;
+        for (int i = 0; i < catalogues.Prots().Count() && index < 0; ++i)
+            if (catalogues.Prots().Items(i)->FaultCodeFormat == 0) index = i;
         QVERIFY(index > 0);
         le::setU16(m_model->Image, Block10() + 4, uint16_t(index));
         m_model->LoadSettingsBlocks();
-        BuildProtCatalogue(1, 0, 1); // stale: entry 0 writes codes in format 1
+        m_model->Catalogues() = TCatalogueContext::For(1, 1, 0); // stale: entry 0 writes codes in format 1
         QString shown;
         m_step = [&](QWidget* w) {
             shown = Journals(w)->sgErrors->item(0, 1)->text();

@@ -1,0 +1,50 @@
+// Everything the catalogues say about one device, as one value the callers hold and pass.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "catalogues/device_caps.h"
+#include "catalogues/menu_items.h"
+#include "catalogues/prot_catalogue.h"
+
+namespace tc {
+
+class TCatalogueContext {
+  public:
+    // No device: an empty capability set, no protocols, no menu items.
+    TCatalogueContext() = default;
+    // Capability set and model name for (model code, variant), the protocol list in its fixed order and the
+    // device menu items, with texts in the language in force now; no protocol selected.
+    static TCatalogueContext For(uint16_t modelCode, uint8_t hardwareVariant);
+    // The same with protIndex selected (RangeError "List index out of bounds (%d)" past the end).
+    static TCatalogueContext For(uint16_t modelCode, uint8_t hardwareVariant, int protIndex);
+    // The lists a capability set made by hand offers (tests, tools); no protocol selected.
+    static TCatalogueContext ForCaps(const TDeviceCaps& caps);
+
+    TCatalogueContext(TCatalogueContext&&) noexcept = default;
+    TCatalogueContext& operator=(TCatalogueContext&&) noexcept = default;
+
+    const TDeviceCaps& Caps() const { return m_caps; }
+    const TProtList& Prots() const { return m_prots; }
+    // nullptr when none is selected.
+    const TProtBase* CurrentProt() const;
+    // -1 when none is selected.
+    int CurrentProtIndex() const { return m_current; }
+    // RangeError past the end, and then none is selected; the list itself is unchanged.
+    void SelectProt(int index);
+
+    const std::vector<TMKMenuItem>& MenuItems() const { return m_menuItems; }
+    // First match (Key compared case-sensitively), or nullptr; valid as long as this context.
+    const TMKMenuItem* FindMenuItemByKey(const QString& key) const;
+    const TMKMenuItem* FindMenuItemByCode(uint16_t code) const;
+
+  private:
+    TDeviceCaps m_caps;
+    TProtList m_prots;
+    int m_current = -1;
+    std::vector<TMKMenuItem> m_menuItems;
+};
+
+} // namespace tc
