@@ -15,6 +15,8 @@ class Args {
     QString value(const QString& name) const;
     QString value(const QString& name, const QString& fallback) const;
     bool has(const QString& name) const; // --name given (with or without a value)
+    // Every value of a repeatable --name, in the order given; a usage error when one lacks its value.
+    QStringList values(const QString& name) const;
     // Plain (non-option) arguments, in order.
     const QStringList& positional() const { return m_positional; }
     QString positional(int i, const QString& what) const; // throws a usage error when missing

@@ -1,5 +1,7 @@
 #include "cli/json_out.h"
 
+#include <QRegularExpression>
+
 namespace tc::cli {
 
 QString JsonQuote(const QString& text) {
@@ -38,6 +40,22 @@ QString JsonQuote(const QString& text) {
     }
     out += '"';
     return out;
+}
+
+QString JsonNumber(double value, int decimals) {
+    QString text = QString::number(value, 'f', decimals);
+    // A value that rounds to zero from below prints as zero, not "-0.0".
+    static const QRegularExpression negativeZero(QStringLiteral("^-0(\\.0*)?$"));
+    if (negativeZero.match(text).hasMatch()) text.remove(0, 1);
+    return text;
+}
+
+JsonObject& JsonObject::add(const char* key, double value, int decimals) {
+    return addRaw(key, JsonNumber(value, decimals));
+}
+
+JsonObject& JsonObject::addNull(const char* key) {
+    return addRaw(key, QStringLiteral("null"));
 }
 
 JsonObject& JsonObject::addRaw(const char* key, const QString& json) {

@@ -8,6 +8,8 @@ namespace tc::cli {
 
 // A JSON string literal (quotes and escapes included); non-ASCII text stays as UTF-8 characters.
 QString JsonQuote(const QString& text);
+// A number with exactly `decimals` decimals; never "-0".
+QString JsonNumber(double value, int decimals);
 
 class JsonArray;
 
@@ -20,10 +22,14 @@ class JsonObject {
     JsonObject& add(const char* key, bool value);
     JsonObject& add(const char* key, const JsonObject& value);
     JsonObject& add(const char* key, const JsonArray& value);
+    // A number written with exactly `decimals` decimals (5.0, 5).
+    JsonObject& add(const char* key, double value, int decimals);
+    JsonObject& addNull(const char* key);
+    // A member whose value is JSON text already.
+    JsonObject& addRaw(const char* key, const QString& json);
     QString text() const; // {"a": 1, "b": "x"}
 
   private:
-    JsonObject& addRaw(const char* key, const QString& json);
     QStringList m_members;
 };
 
@@ -34,6 +40,7 @@ class JsonArray {
     JsonArray& add(int value) { return add((long long)value); }
     JsonArray& add(const JsonObject& value);
     JsonArray& add(const JsonArray& value);
+    bool isEmpty() const { return m_items.isEmpty(); }
     QString text() const; // [1, "x", {...}]
 
   private:

@@ -75,6 +75,16 @@ QString Args::value(const QString& name, const QString& fallback) const {
     return fallback;
 }
 
+QStringList Args::values(const QString& name) const {
+    QStringList all;
+    for (const auto& o : m_options)
+        if (o.first == name) {
+            if (o.second.isEmpty()) throw UsageError{QStringLiteral("option --%1 needs a value").arg(name)};
+            all << o.second;
+        }
+    return all;
+}
+
 bool Args::has(const QString& name) const {
     for (const auto& o : m_options)
         if (o.first == name) return true;

@@ -17,7 +17,7 @@ using TLayout = std::array<TTestDescriptor, 14>;
 // The tests' own copy of the model block sizes (block 11 has no model block), so that no test takes them
 // from the code it checks.
 inline constexpr std::array<int, 14> ExpectedBlockSizes = {168, 28, 64,  420, 132, 76,  860,
-                                                        80,  40, 424, 60,  0,   664, 16};
+                                                           80,  40, 424, 60,  0,   664, 16};
 
 // Blocks one after another from image position 68 at their model sizes (block 11: 100 bytes), each with
 // the 4 device bytes after its data; ends well before the oscilloscope records.

@@ -1,0 +1,92 @@
+#include "cli/form_cli.h"
+
+#include "cli/json_out.h"
+
+namespace tc::cli {
+
+using namespace tc::form;
+
+namespace {
+
+QString ValueJson(const TControl& c) {
+    const TValue& v = c.state.value;
+    switch (v.Type()) {
+    case TValue::TType::None:
+        return QStringLiteral("null");
+    case TValue::TType::Number:
+        return JsonNumber(v.ToNumber(), c.state.limits.decimals);
+    case TValue::TType::Index:
+        return QString::number(v.ToInt());
+    case TValue::TType::Flag:
+        return v.ToFlag() ? QStringLiteral("true") : QStringLiteral("false");
+    case TValue::TType::Text:
+        return JsonQuote(v.ToText());
+    }
+    return QStringLiteral("null");
+}
+
+bool HasItems(TKind kind) {
+    return kind == TKind::Radio || kind == TKind::List;
+}
+
+} // namespace
+
+QString FormJson(const TSettingsForm& form) {
+    QStringList pages;
+    for (const TPage& p : form.Pages())
+        pages << QStringLiteral("    %1: %2")
+                     .arg(JsonQuote(QLatin1String(p.row->name)),
+                          JsonObject().add("visible", p.visible).add("caption", form.Caption(p)).text());
+    QStringList controls;
+    for (const TControl& c : form.Controls()) {
+        JsonObject o;
+        o.add("visible", form.Visible(c)).add("enabled", c.state.enabled).add("caption", c.state.caption);
+        if (HasItems(c.row->kind)) {
+            JsonArray items;
+            for (const QString& item : c.state.items)
+                items.add(item);
+            o.add("items", items);
+            if (!c.state.disabledItems.isEmpty()) {
+                JsonArray disabled;
+                for (int i : c.state.disabledItems)
+                    disabled.add(i);
+                o.add("disabledItems", disabled);
+            }
+        }
+        o.addRaw("value", ValueJson(c));
+        controls << QStringLiteral("    %1: %2").arg(JsonQuote(QLatin1String(c.Name())), o.text());
+    }
+    return QStringLiteral("{\n  \"pages\": {\n%1\n  },\n  \"controls\": {\n%2\n  }\n}\n")
+        .arg(pages.join(QLatin1String(",\n")), controls.join(QLatin1String(",\n")));
+}
+
+TValue ValueFromText(const TSettingsForm& form, const QString& name, const QString& text) {
+    const TControl* c = form.Find(name);
+    if (!c) throw TRefused(QStringLiteral("unknown control %1").arg(name));
+    auto refuse = [&](const char* what) {
+        throw TRefused(QStringLiteral("%1 takes %2, not \"%3\"").arg(name, QLatin1String(what), text));
+    };
+    bool ok = false;
+    switch (c->row->kind) {
+    case TKind::Spin: {
+        const double v = text.trimmed().toDouble(&ok); // "." whatever the locale
+        if (!ok || text.contains(QLatin1Char(','))) refuse("a number with \".\" as decimal point");
+        return TValue::Number(v);
+    }
+    case TKind::Radio:
+    case TKind::List: {
+        const int i = text.trimmed().toInt(&ok, 10);
+        if (!ok) refuse("an item index");
+        return TValue::Index(i);
+    }
+    case TKind::Check:
+        if (text == QLatin1String("true")) return TValue::Flag(true);
+        if (text == QLatin1String("false")) return TValue::Flag(false);
+        refuse("true or false");
+        return TValue();
+    default:
+        return TValue::Text(text);
+    }
+}
+
+} // namespace tc::cli

@@ -1,0 +1,18 @@
+// The settings editor on the command line: a settings file opened in the form, its state as JSON, and
+// values given as text.
+#pragma once
+
+#include <QString>
+
+#include "form/settings_form.h"
+
+namespace tc::cli {
+
+// {"pages": {...}, "controls": {...}} with one page or control per line.
+QString FormJson(const form::TSettingsForm& form);
+
+// NAME=VALUE's value as the control takes it: a number with "." (spin), an item index (radio group,
+// list), true/false (check box), the text as shown (text, time, date). TRefused when it is not one.
+form::TValue ValueFromText(const form::TSettingsForm& form, const QString& name, const QString& text);
+
+} // namespace tc::cli

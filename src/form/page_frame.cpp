@@ -1,0 +1,61 @@
+// The editor's frame: every page of pcMain and pcDisp with its caption and when it is shown, and the
+// group boxes the rows refer to.
+#include "form/limit_rules.h"
+#include "form/page_tables.h"
+#include "form/source_rules.h"
+#include "form/visibility_rules.h"
+
+namespace tc::form {
+
+namespace {
+
+void InjectorRule(TSettingsForm& form) {
+    InjectorRuleOnOpening(form);
+}
+
+// clang-format off
+const TPageRow kPages[] = {
+    {"tsCorr",        "pcMain", {"Поправки", "Correction"},            nullptr,                   CorrRows, nullptr,          InjectorRule},
+    {"tsMeth",        "pcMain", {"Источники", "Resources"},            nullptr,                   MethRows, nullptr,          nullptr},
+    {"tsLim",         "pcMain", {"Границы", "Limits"},                 nullptr,                   LimRows,  CoupleTrimOnLoad, nullptr},
+    {"tsDisp",        "pcMain", {"Дисплей", "Display"},                nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsVoice",       "pcMain", {"Озвуч.сообщения", "Sounds"},         nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsAver",        "pcMain", {"Средние", "Average"},                nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsPark",        "pcMain", {"Парковка", "Parctronic"},            shown::ParkingPage,        nullptr,  nullptr,          nullptr},
+    {"tsOil",         "pcMain", {"Бак", "Fuel"},                       nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsTO",          "pcMain", {"ТО", "TS"},                          nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsBlocks",      "pcMain", {"Допсистемы", "Add.systems"},         shown::AddSystemsPage,     nullptr,  nullptr,          nullptr},
+    {"tsUniMeas",     "pcMain", {"Унив.вход/Трим", "Uni.input/Trim"},  shown::UniversalInputPage, nullptr,  nullptr,          nullptr},
+    {"tsServiceInfo", "pcMain", {"Служ.информ.", "ServiceInfo"},       shown::Never,              nullptr,  nullptr,          nullptr},
+
+    {"tsColor",       "pcDisp", {"Цветовые схемы", "Color schemes"},   nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsParams1",     "pcDisp", {"Дисплеи х1", "Displays x 1"},        shown::DisplayX1Page,      nullptr,  nullptr,          nullptr},
+    {"tsParams4",     "pcDisp", {"Дисплеи х4", "Displays x 4"},        nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsParams9",     "pcDisp", {"Дисплеи х9", "Displays x 9"},        nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsParams7",     "pcDisp", {"Дисплеи х7", "Displays x 7"},        shown::DisplayX7Page,      nullptr,  nullptr,          nullptr},
+    {"tsParams3",     "pcDisp", {"Дисплеи х3", "Displays x 3"},        shown::DisplayX3Page,      nullptr,  nullptr,          nullptr},
+    {"tsParamsG",     "pcDisp", {"Граф. дисплеи", "Graph.Displays"},   nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsParamsA",     "pcDisp", {"Стрел. дисплеи", "Arrow Dispalys"},  nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsParams6",     "pcDisp", {"Дисплей х6", "Displays x 6"},        nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsHotMenu",     "pcDisp", {"Горячие меню", "Hot menu"},          nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsInfoPanel",   "pcDisp", {"Доп.панель", "Info.panel"},          shown::InfoPanelPage,      nullptr,  nullptr,          nullptr},
+    {"tsDivers",      "pcDisp", {"Разное", "Divers"},                  nullptr,                   nullptr,  nullptr,          nullptr},
+};
+
+const TGroupRow kGroups[] = {
+    {"gbProtTypes", {"Дополнительные настройки протокола", "Additional protocol settings"}, nullptr},
+    {"gbTrim",      {"Трим", "Trim"},                                                       shown::Boat},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const TPageRow> FormPages() {
+    return kPages;
+}
+
+std::span<const TGroupRow> FormGroups() {
+    return kGroups;
+}
+
+} // namespace tc::form

@@ -1,0 +1,18 @@
+// The settings editor's pages, group boxes and the row table of each page built so far.
+#pragma once
+
+#include <span>
+
+#include "form/form_rows.h"
+
+namespace tc::form {
+
+// pcMain's pages in order, then pcDisp's.
+std::span<const TPageRow> FormPages();
+std::span<const TGroupRow> FormGroups();
+
+std::span<const TRow> CorrRows(); // tsCorr
+std::span<const TRow> MethRows(); // tsMeth
+std::span<const TRow> LimRows();  // tsLim
+
+} // namespace tc::form

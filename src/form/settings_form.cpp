@@ -1,0 +1,304 @@
+#include "form/settings_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/bytes.h"
+#include "form/page_tables.h"
+#include "model/edit_session.h"
+#include "model/settings_model.h"
+
+namespace tc::form {
+
+namespace {
+
+constexpr double kSlack = 1e-9; // decimal values arrive as binary doubles
+
+double RoundedTo(double v, int decimals) {
+    const double f = std::pow(10.0, decimals);
+    return std::round(v * f) / f + 0.0;
+}
+
+QStringList Texts(std::span<const BiText> items, bool english) {
+    QStringList texts;
+    for (const BiText& t : items)
+        texts << t.text(english);
+    return texts;
+}
+
+const char* KindName(TKind k) {
+    switch (k) {
+    case TKind::Spin:
+        return "a number";
+    case TKind::Radio:
+    case TKind::List:
+        return "an item index";
+    case TKind::Check:
+        return "true or false";
+    default:
+        return "a text";
+    }
+}
+
+bool Accepts(TKind kind, TValue::TType type) {
+    switch (kind) {
+    case TKind::Spin:
+        return type == TValue::TType::Number;
+    case TKind::Radio:
+    case TKind::List:
+        return type == TValue::TType::Index;
+    case TKind::Check:
+        return type == TValue::TType::Flag;
+    default:
+        return type == TValue::TType::Text;
+    }
+}
+
+} // namespace
+
+TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_blocks(session.Model().Blocks) {
+    m_ctx.catalogue = &session.Context();
+    m_ctx.blocks = &session.Model().Blocks;
+    m_ctx.english = IsEnglish();
+
+    for (const TPageRow& p : FormPages())
+        m_pages.push_back({&p, !p.shown || p.shown(m_ctx)});
+    for (const TGroupRow& g : FormGroups())
+        m_groups.emplace_back(&g, true);
+    for (const TPage& page : m_pages) {
+        if (!page.row->rows) continue;
+        for (const TRow& r : page.row->rows()) {
+            TControl c{&r, page.row, nullptr, {}};
+            for (const auto& [g, visible] : m_groups)
+                if (r.group && qstrcmp(r.group, g->name) == 0) c.group = g;
+            c.state.caption = r.caption.text(m_ctx.english);
+            c.state.items = r.itemsFn ? r.itemsFn(m_ctx) : Texts(r.items, m_ctx.english);
+            c.state.limits = r.limits;
+            m_controls.push_back(std::move(c));
+        }
+    }
+    // The capability rules first, then the values (radio groups and click check boxes commit here), then the
+    // protocol page; the injector rule of the opening has the last word on the injector controls.
+    Refresh();
+    for (const TPage& page : m_pages) {
+        if (!page.row->rows) continue;
+        for (TControl& c : m_controls)
+            if (c.page == page.row) LoadValue(c);
+        if (page.row->loaded) page.row->loaded(*this);
+    }
+    LoadProtocolPage();
+    for (const TPage& page : m_pages)
+        if (page.row->opened) page.row->opened(*this);
+}
+
+const TPage* TSettingsForm::FindPage(QAnyStringView name) const {
+    for (const TPage& p : m_pages)
+        if (name == QLatin1String(p.row->name)) return &p;
+    return nullptr;
+}
+
+QString TSettingsForm::Caption(const TPage& page) const {
+    return page.row->caption.text(m_ctx.english);
+}
+
+const TControl* TSettingsForm::Find(QAnyStringView name) const {
+    for (const TControl& c : m_controls)
+        if (name == QLatin1String(c.row->name)) return &c;
+    return nullptr;
+}
+
+TControl& TSettingsForm::Control(const char* name) {
+    for (TControl& c : m_controls)
+        if (qstrcmp(c.row->name, name) == 0) return c;
+    throw Error(QStringLiteral("The editor has no control %1").arg(QLatin1String(name)));
+}
+
+bool TSettingsForm::GroupVisible(const char* group) const {
+    for (const auto& [g, visible] : m_groups)
+        if (qstrcmp(g->name, group) == 0) return visible;
+    return true;
+}
+
+bool TSettingsForm::Visible(const TControl& c) const {
+    return c.state.shown && (!c.group || GroupVisible(c.group->name));
+}
+
+void TSettingsForm::SetLimits(TControl& c, const TLimits& limits) {
+    c.state.limits = limits;
+    if (c.row->kind != TKind::Spin || c.state.value.IsNone()) return;
+    // A spin edit whose minimum passes its maximum takes the minimum for both.
+    const double max = std::max(limits.min, limits.max);
+    c.state.value = TValue::Number(std::clamp(c.state.value.ToNumber(), limits.min, max));
+}
+
+void TSettingsForm::Reevaluate(TControl& c) {
+    const TRow& r = *c.row;
+    if (r.shown != &ByHand) c.state.shown = !r.shown || r.shown(m_ctx);
+    c.state.enabled = !r.enabled || r.enabled(m_ctx);
+    const bool alternative = r.alternative.when && r.alternative.when(m_ctx);
+    if (r.captionFn)
+        c.state.caption = r.captionFn(m_ctx);
+    else
+        c.state.caption =
+            (alternative && r.alternative.caption ? *r.alternative.caption : r.caption).text(m_ctx.english);
+    if (r.alternative.when) SetLimits(c, alternative ? r.alternative.limits : r.limits);
+    c.state.disabledItems = r.disabledItems ? r.disabledItems(m_ctx) : QList<int>();
+}
+
+void TSettingsForm::ReevaluatePage(const char* page) {
+    for (TControl& c : m_controls)
+        if (qstrcmp(c.page->name, page) == 0) Reevaluate(c);
+}
+
+void TSettingsForm::Refresh() {
+    for (auto& [g, visible] : m_groups)
+        visible = !g->shown || g->shown(m_ctx);
+    for (TControl& c : m_controls) {
+        Reevaluate(c);
+        // Lists built from the protocol entry are filled again and show the stored choice.
+        if (c.row->kind == TKind::List && c.row->itemsFn) {
+            c.state.items = c.row->itemsFn(m_ctx);
+            LoadValue(c);
+        }
+    }
+}
+
+void TSettingsForm::LoadValue(TControl& c) {
+    const TRow& r = *c.row;
+    const TValue stored = Decode(r.binding, *m_ctx.blocks);
+    const int count = int(c.state.items.size());
+    switch (r.kind) {
+    case TKind::Spin:
+        c.state.value = TValue();
+        if (!stored.IsNone()) {
+            c.state.value = TValue::Number(RoundedTo(stored.ToNumber(), r.limits.decimals));
+            SetLimits(c, c.state.limits);
+        }
+        return;
+    case TKind::List: {
+        const long long i = stored.ToInt();
+        c.state.value = TValue::Index(i >= 0 && i < count ? int(i) : -1);
+        return;
+    }
+    case TKind::Radio: {
+        // A radio group starts with nothing chosen, so choosing the stored item is a click: it commits.
+        long long i = std::min<long long>(stored.ToInt(), count - 1);
+        c.state.value = TValue::Index(-1);
+        if (i >= 0) Store(c, TValue::Index(int(i)));
+        return;
+    }
+    case TKind::Check:
+        c.state.value = TValue::Flag(false);
+        if (stored.ToFlag()) {
+            if (r.commit == TCommit::OnClick)
+                Store(c, TValue::Flag(true));
+            else
+                c.state.value = TValue::Flag(true);
+        }
+        return;
+    default:
+        c.state.value = stored;
+        return;
+    }
+}
+
+void TSettingsForm::Store(TControl& c, const TValue& value) {
+    if (c.row->store)
+        c.row->store(*this, c, value);
+    else
+        Encode(c.row->binding, m_blocks, value);
+    c.state.value = value;
+    if (c.row->after) c.row->after(*this, c);
+}
+
+TValue TSettingsForm::Checked(const TControl& c, const TValue& value) const {
+    const QString name = QLatin1String(c.row->name);
+    if (!Visible(c)) throw TRefused(QStringLiteral("%1 is hidden").arg(name));
+    if (!c.state.enabled) throw TRefused(QStringLiteral("%1 is disabled").arg(name));
+    if (!Accepts(c.row->kind, value.Type()))
+        throw TRefused(QStringLiteral("%1 takes %2, not %3")
+                           .arg(name, QLatin1String(KindName(c.row->kind)), value.Describe()));
+    const TLimits& l = c.state.limits;
+    switch (c.row->kind) {
+    case TKind::Spin: {
+        const double v = RoundedTo(value.ToNumber(), l.decimals);
+        if (!std::isfinite(v) || v < l.min - kSlack || v > std::max(l.min, l.max) + kSlack)
+            throw TRefused(QStringLiteral("%1: %2 is outside its range %3 to %4")
+                               .arg(name, value.Describe(), QString::number(l.min, 'f', l.decimals),
+                                    QString::number(std::max(l.min, l.max), 'f', l.decimals)));
+        return TValue::Number(v);
+    }
+    case TKind::Radio:
+    case TKind::List: {
+        const long long i = value.ToInt();
+        if (i < 0 || i >= c.state.items.size())
+            throw TRefused(QStringLiteral("%1 has no item %2 (items 0 to %3)")
+                               .arg(name)
+                               .arg(i)
+                               .arg(c.state.items.size() - 1));
+        if (c.state.disabledItems.contains(int(i)))
+            throw TRefused(QStringLiteral("%1: item %2 is disabled").arg(name).arg(i));
+        return value;
+    }
+    default:
+        return value;
+    }
+}
+
+QStringList TSettingsForm::Commit(QAnyStringView name, const TValue& value) {
+    auto it = std::find_if(m_controls.begin(), m_controls.end(),
+                           [&](const TControl& c) { return name == QLatin1String(c.row->name); });
+    if (it == m_controls.end()) throw TRefused(QStringLiteral("unknown control %1").arg(name.toString()));
+    const TValue checked = Checked(*it, value);
+
+    std::vector<std::pair<TControlState, bool>> before;
+    before.reserve(m_controls.size());
+    for (const TControl& c : m_controls)
+        before.emplace_back(c.state, Visible(c));
+    const std::vector<std::pair<const TGroupRow*, bool>> groups = m_groups;
+    const TBlocks blocks = *m_ctx.blocks;
+    const int prot = m_session.Context().CurrentProtIndex();
+    try {
+        Store(*it, checked);
+    } catch (...) {
+        if (prot >= 0) m_session.Context().SelectProt(prot);
+        // The field keeps its value, and so does everything the commit had begun to change.
+        m_blocks = blocks;
+        for (size_t i = 0; i < m_controls.size(); ++i)
+            m_controls[i].state = before[i].first;
+        m_groups = groups;
+        throw;
+    }
+    QStringList changed;
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        const TControl& c = m_controls[i];
+        TControlState now = c.state;
+        // The value the user gave is not news; anything else that moved is.
+        if (&c == &*it && now.value == checked) now.value = before[i].first.value;
+        if (now == before[i].first && Visible(c) == before[i].second) continue;
+        changed << QLatin1String(c.row->name);
+    }
+    return changed;
+}
+
+void TSettingsForm::ChangeProtocol(int index) {
+    m_session.Context().SelectProt(index);
+    static constexpr int kSubTypeBytes[8] = {12, 13, 14, 15, 52, 53, 54, 55};
+    for (int b : kSubTypeBytes)
+        (m_blocks)[10][b] = 0;
+}
+
+void TSettingsForm::LoadProtocolPage() {
+    le::setU16(m_blocks[10], 6, le::u16(m_blocks[10], 4));
+    Refresh();
+}
+
+void TSettingsForm::Ok() {
+    m_session.Confirm();
+}
+
+void TSettingsForm::Cancel() {
+    // Nothing is stored; the session puts the blocks back when it ends.
+}
+
+} // namespace tc::form

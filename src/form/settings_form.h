@@ -1,0 +1,110 @@
+// The settings editor without a window: opens on an edit session, shows, checks and commits every control.
+#pragma once
+
+#include <QAnyStringView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "common/errors.h"
+#include "form/form_rows.h"
+
+namespace tc {
+class TEditSession;
+}
+
+namespace tc::form {
+
+// Where a control stands now: what the window shows for it.
+struct TControlState {
+    bool shown = true; // its own visibility; see TSettingsForm::Visible for the group box
+    bool enabled = true;
+    QString caption;
+    QStringList items;
+    QList<int> disabledItems;
+    TLimits limits;
+    TValue value;
+    bool operator==(const TControlState&) const = default;
+};
+
+struct TControl {
+    const TRow* row;
+    const TPageRow* page;
+    const TGroupRow* group; // nullptr when the control sits on the page itself
+    TControlState state;
+
+    const char* Name() const { return row->name; }
+};
+
+struct TPage {
+    const TPageRow* row;
+    bool visible;
+};
+
+// A value the control as shown does not take (unknown name, hidden or disabled, out of range, no such
+// item); nothing was changed.
+class TRefused : public Error {
+  public:
+    using Error::Error;
+};
+
+class TSettingsForm {
+  public:
+    // Runs the opening sequence on the session's blocks, in the language in force now. Radio groups
+    // and click check boxes commit while loading, as the window does.
+    explicit TSettingsForm(TEditSession& session);
+    TSettingsForm(const TSettingsForm&) = delete;
+    TSettingsForm& operator=(const TSettingsForm&) = delete;
+
+    bool English() const { return m_ctx.english; }
+    // pcMain's pages, then pcDisp's.
+    const std::vector<TPage>& Pages() const { return m_pages; }
+    const TPage* FindPage(QAnyStringView name) const;
+    QString Caption(const TPage& page) const;
+    // Every bound control, page by page in table order.
+    const std::vector<TControl>& Controls() const { return m_controls; }
+    const TControl* Find(QAnyStringView name) const;
+    // Its own state together with the group box that holds it, whatever its page.
+    bool Visible(const TControl& c) const;
+    bool GroupVisible(const char* group) const;
+
+    // Checks the value against the control as shown (TRefused), then commits it through the control's own
+    // path. A value its field cannot hold throws RangeError "Range check error" and changes nothing.
+    // Returns the other controls whose state the commit changed.
+    QStringList Commit(QAnyStringView name, const TValue& value);
+
+    // OK stores the blocks through the session; Cancel leaves them to the session to restore.
+    void Ok();
+    void Cancel();
+
+    // For the page rules.
+    const TFormContext& Context() const { return m_ctx; }
+    TBlocks& Blocks() { return m_blocks; }
+    TControl& Control(const char* name);
+    // The control's commit path without the checks a user's value goes through.
+    void Store(TControl& c, const TValue& value);
+    // Re-applies the row's visibility, enablement, caption and limits.
+    void Reevaluate(TControl& c);
+    void ReevaluatePage(const char* page);
+    // Makes entry `index` current and clears the eight sub-type bytes.
+    void ChangeProtocol(int index);
+    // Copies the protocol number, re-applies every rule and reloads the lists built from the entry.
+    void LoadProtocolPage();
+    // Clamps the shown value into the new limits, as a spin edit does; nothing is committed.
+    void SetLimits(TControl& c, const TLimits& limits);
+
+  private:
+    void Refresh();
+    void LoadValue(TControl& c);
+    TValue Checked(const TControl& c, const TValue& value) const;
+
+    TEditSession& m_session;
+    TBlocks& m_blocks;
+    TFormContext m_ctx;
+    std::vector<TPage> m_pages;
+    std::vector<std::pair<const TGroupRow*, bool>> m_groups;
+    std::vector<TControl> m_controls;
+};
+
+} // namespace tc::form
