@@ -19,7 +19,9 @@
 #include "link/device_protocol.h"
 #include "link/device_search.h"
 #include "link/link_texts.h"
+#include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
 #include "ui/app/device_picture_ui.h"
 #include "ui/app/main_window_texts.h"
@@ -415,16 +417,45 @@ void TMainForm::ReadSettingsFromDevice() {
 }
 
 void TMainForm::WriteSettingsToDevice() {
+    QString restoreFrom;
+    try {
+        WriteModelToDevice(*m_model);
+        return;
+    } catch (const TInterruptedWrite& e) {
+        restoreFrom = e.BackupFile();
+        if (!OfferRestore(e.Reason(), restoreFrom)) return;
+    }
+    // The backup holds every block the device had: writing it like any settings file puts them back.
+    // It is read afresh each time, so a failed restore can be tried again.
+    for (;;) {
+        TMK backup;
+        try {
+            LoadModelFromFile(backup, restoreFrom);
+            WriteModelToDevice(backup);
+            return;
+        } catch (const TInterruptedWrite& e) {
+            if (!OfferRestore(e.Reason(), restoreFrom)) return;
+        } catch (const std::exception& e) {
+            if (!OfferRestore(ErrorText(e), restoreFrom)) return;
+        }
+    }
+}
+
+bool TMainForm::OfferRestore(const QString& reason, const QString& backupFile) {
+    return ShowErrorWithAction(transfer_text::Interrupted(reason, backupFile) + '\n' + transfer_text::RestoreHint(),
+                               transfer_text::RestoreButton());
+}
+
+void TMainForm::WriteModelToDevice(TMK& model) {
     if (!FindDevice()) return;
-    TBusyScope busy(*this);
     TWriteResult result;
     {
+        TBusyScope busy(*this);
         TPortSession session(*m_link);
         TProgressDlg progress(this);
         progress.show();
-        result =
-            WriteDeviceSettings(*m_link, *m_model, progress,
-                                m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
+        result = WriteDeviceSettings(*m_link, model, progress,
+                                     m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
     }
     switch (result.kind) {
     case TWriteResult::ModelMismatch:

@@ -23,6 +23,7 @@ struct BoxLook {
 BoxLook Look(MessageKind kind) {
     switch (kind) {
     case MessageKind::Error:
+    case MessageKind::ErrorWithAction:
         return {QMessageBox::Critical, "Error"};
     case MessageKind::Information:
         return {QMessageBox::Information, "Information"};
@@ -41,16 +42,19 @@ QWidget* BoxParent() {
 }
 
 // Returns true when the box was answered Yes (always true for the OK boxes).
-bool Run(MessageKind kind, const QString& text) {
+bool Run(MessageKind kind, const QString& text, const QString& action = {}) {
     if (Hook()) return Hook()(kind, text);
-    std::unique_ptr<QMessageBox> box = CreateMessageBox(kind, text, BoxParent());
+    std::unique_ptr<QMessageBox> box = CreateMessageBox(kind, text, BoxParent(), action);
     box->exec();
+    if (kind == MessageKind::ErrorWithAction)
+        return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::ActionRole;
     return kind != MessageKind::Confirm || box->clickedButton() == box->defaultButton();
 }
 
 } // namespace
 
-std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent) {
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent,
+                                              const QString& action) {
     BoxLook look = Look(kind);
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(look.icon);
@@ -62,6 +66,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& t
         box->setDefaultButton(yes);
         box->setEscapeButton(no);
     } else {
+        if (kind == MessageKind::ErrorWithAction) box->addButton(action, QMessageBox::ActionRole);
         QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
@@ -77,6 +82,9 @@ void ShowInformation(const QString& text) {
 }
 bool AskYesNo(const QString& text) {
     return Run(MessageKind::Confirm, text);
+}
+bool ShowErrorWithAction(const QString& text, const QString& action) {
+    return Run(MessageKind::ErrorWithAction, text, action);
 }
 
 void HandleEscapedError(const std::exception& e) {

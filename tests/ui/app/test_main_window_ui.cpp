@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "model/settings_model.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
+#include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
 #include "ui/app/application_ui.h"
 #include "ui/app/main_window.h"
@@ -131,7 +134,7 @@ class TestMainWindow : public QObject {
     QStringList ErrorsShown() const {
         QStringList out;
         for (const TShown& s : m_shown)
-            if (s.kind == MessageKind::Error) out << s.text;
+            if (s.kind == MessageKind::Error || s.kind == MessageKind::ErrorWithAction) out << s.text;
         return out;
     }
 
@@ -143,7 +146,8 @@ class TestMainWindow : public QObject {
         m_modelDialogs = {};
         SetMessageHook([this](MessageKind kind, const QString& text) {
             m_shown.append({kind, text});
-            if (kind != MessageKind::Confirm || m_answers.empty()) return true;
+            const bool asks = kind == MessageKind::Confirm || kind == MessageKind::ErrorWithAction;
+            if (!asks || m_answers.empty()) return kind != MessageKind::ErrorWithAction;
             bool a = m_answers.front();
             m_answers.pop_front();
             return a;
@@ -347,7 +351,8 @@ class TestMainWindow : public QObject {
             checkedWhileBusy = !Button("bGetParams")->isEnabled() && !Button("bLoadParams")->isEnabled() &&
                                ImageButtonsEnabled(false) && m_form->Busy();
             QCOMPARE(progress->windowTitle(), QString("Progress..."));
-            QVERIFY(progress->bCancel->isHidden());
+            // Reading can be stopped at any time.
+            QVERIFY(progress->bCancel->isVisible());
             Shot(progress, "progress-reading-ru");
         });
         probe.start(5);
@@ -400,28 +405,99 @@ class TestMainWindow : public QObject {
         QCOMPARE(m_form->Model()->Image, image);
     }
 
-    // The error escapes the button's handler: the general handler shows it after the clean-up.
-    void deviceStopsAnsweringDuringTheWrite() {
+    // A cable pulled half-way through the write: the message names the backup, and its button puts the
+    // device back as it was once it answers again.
+    void interruptedWriteOffersTheBackup() {
         TBlockPlan plan;
         plan.dataLengths = ModelDataLengths();
-        TSimProcess sim;
+        const QByteArray device = MakeMemory(8192, plan, 11);
+        const QString link = m_dir.filePath("dev-interrupted");
+        auto sim = std::make_unique<TSimProcess>();
         // The identify request and 254 pages, then a few block requests.
-        QVERIFY(sim.Start({"--hangup-after", "270"}));
-        WriteIniForSim(sim);
+        QVERIFY(sim->Start({"--memory", SaveRaw("interrupted.bin", device), "--hangup-after", "270", "--link", link}));
+        WriteIni("[Common]\nAuto=0\n[RS232]\nPort=1\nExtraPorts=" + link.toUtf8() + "\n");
         Open();
         m_files->openName = SaveFile("to-write.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 10)));
         Button("bLoadParams")->click();
         Button("bEditParams")->click();
-        // A real click: the error leaves through the application's own event handling.
+        const QByteArray inHand = m_form->Model()->Image;
+
+        // At the message the device is plugged in again, holding what the cut-off write left.
+        QByteArray mixed;
+        bool cleanedUp = false, restarted = false;
+        SetMessageHook([&](MessageKind kind, const QString& text) -> bool {
+            m_shown.append({kind, text});
+            if (kind != MessageKind::ErrorWithAction) return true;
+            cleanedUp = !m_form->Link()->IsOpen() && !m_form->findChild<TProgressDlg*>();
+            mixed = sim->Stop();
+            sim = std::make_unique<TSimProcess>();
+            restarted = sim->Start({"--memory", SaveRaw("mixed.bin", mixed), "--link", link});
+            return true;
+        });
+        // A real click: nothing may escape the button's handler.
         QTest::mouseClick(Button("bSetParams"), Qt::LeftButton);
-        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
-        QVERIFY(!m_form->Link()->IsOpen());
-        QVERIFY(!m_form->findChild<TProgressDlg*>());
-        QVERIFY(!m_form->Busy());
+        QVERIFY(cleanedUp && restarted);
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown[0].kind, MessageKind::ErrorWithAction);
+        const QString backups = m_dir.filePath(QStringLiteral("backups%1").arg(m_case));
+        const QStringList files = QDir(backups).entryList({"*.ordvp"}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2); // before the write, and the mixed state before the restore
+        const QStringList lines = m_shown[0].text.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], link_text::NoLink.text());
+        QVERIFY(lines[1].contains("смесь старых и новых настроек"));
+        QVERIFY(files.contains(QFileInfo(lines[2]).fileName()));
+        QCOMPARE(ReadSettingsFile(QDir::fromNativeSeparators(lines[2])).Image, ImageFromMemory(device));
+        QVERIFY(lines[3].contains("«Записать резервную копию в МК»"));
+        QVERIFY(mixed != device);
+        QCOMPARE(m_shown[1].kind, MessageKind::Information);
+        QVERIFY(m_shown[1].text.startsWith("Настройки записаны в МК\n"));
+        QCOMPARE(sim->Stop(), device);
+        // Neither the cut-off write nor the restore touched the settings in hand.
+        QCOMPARE(m_form->Model()->Image, inHand);
         // Writing changes neither the buttons nor the modified mark.
+        QVERIFY(!m_form->Busy());
         QVERIFY(ImageButtonsEnabled(true));
-        QVERIFY(Button("bGetParams")->isEnabled());
         QVERIFY(m_form->Modified());
+    }
+
+    void interruptedWriteMessageInBothLanguages() {
+        Open();
+        const QString backup = QDir::homePath() + "/.local/share/tripconf/backups/2024-10-04 13-05-22 Ordavel.ordvp";
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            std::unique_ptr<QMessageBox> box = CreateMessageBox(
+                MessageKind::ErrorWithAction,
+                transfer_text::Interrupted(link_text::NoLink.text(), backup) + '\n' + transfer_text::RestoreHint(),
+                m_form.get(), transfer_text::RestoreButton());
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            QVERIFY(box->findChild<QPushButton*>() != nullptr);
+            QCOMPARE(box->buttons().size(), 2);
+            Shot(box.get(), english ? "interrupted-write-en" : "interrupted-write-ru");
+        }
+    }
+
+    // A write the firmware check refuses leaves the settings in hand byte for byte.
+    void refusedWriteKeepsTheSettings() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QByteArray fileImage = ImageFromMemory(MakeMemory(8192, plan, 12));
+        plan.hardwareVariant = 3;
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--model", "1", "--memory", SaveRaw("variant3.bin", MakeMemory(8192, plan, 13))}));
+        WriteIniForSim(sim);
+        Open();
+        const QString loaded = SaveFile("variant0.ordvp", 1, fileImage);
+        m_files->openName = loaded;
+        Button("bLoadParams")->click();
+        Button("bSetParams")->click();
+        QCOMPARE(ErrorsShown(), QStringList{"Версия настроек не совпадает с версией прошивки!"});
+        m_files->saveName = m_dir.filePath("after-refusal.ordvp");
+        Button("bSaveParams")->click();
+        QFile a(loaded), b(m_files->saveName);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
     }
 
     void cancelWhileConnectingThroughTheWindow() {
