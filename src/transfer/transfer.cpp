@@ -174,11 +174,11 @@ TPortSession::~TPortSession() {
 }
 
 QString transfer_text::WrittenWithBackup(const QString& backupFile) {
+    // The path on a line of its own, so that it is never broken in the middle.
     return Written.text() + '\n' +
-           BiText("Прежние настройки МК сохранены в файле %1",
-                  "The previous device settings are saved in the file %1")
-               .text()
-               .arg(QDir::toNativeSeparators(backupFile));
+           BiText("Прежние настройки МК сохранены в файле", "The previous device settings are saved in the file")
+               .text() +
+           '\n' + QDir::toNativeSeparators(backupFile);
 }
 
 std::optional<TConnection> ConnectToDevice(TKS_RS& link, ITransferProgress& progress, QDeadlineTimer giveUp) {

@@ -1,6 +1,9 @@
 #include "ui/common/message_boxes_ui.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -51,6 +54,21 @@ bool Run(MessageKind kind, const QString& text, const QString& action = {}) {
     return kind != MessageKind::Confirm || box->clickedButton() == box->defaultButton();
 }
 
+// A file path on a line of its own is shown whole: a box as wide as that line, up to most of the
+// screen, so that the label never wraps it at one of its blanks.
+void KeepPathLinesWhole(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        if (line.contains('/') || line.contains('\\')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest == 0) return;
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int limit = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+    label->setMinimumWidth(std::min(widest + 4, limit));
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent,
@@ -60,6 +78,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& t
     box->setIcon(look.icon);
     box->setWindowTitle(QString::fromLatin1(look.title));
     box->setText(text);
+    KeepPathLinesWhole(*box, text);
     if (kind == MessageKind::Confirm) {
         QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
         QPushButton* no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
