@@ -230,6 +230,8 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
                 image.append(char(link.GetByte()));
             progress.SetPosition(RoundHalfEven(100LL * page, progressBase));
             pump.Tick();
+            // Replies that come at once leave the link's waits no turn to notice a cancel.
+            if (progress.CancelRequested()) throw TLinkCancelled();
         }
     }
     return image;
