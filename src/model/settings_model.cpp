@@ -178,7 +178,7 @@ bool TMK::EditSettings() {
     return true;
 }
 
-void TMK::ViewJournals() {
+bool TMK::ViewJournals() {
     LoadBlock(6);
     LoadBlock(0);
     LoadBlock(13);
@@ -201,11 +201,13 @@ void TMK::ViewJournals() {
     }
     if (!confirmed) {
         restore();
-        return;
+        return false;
     }
+    const QByteArray imageBefore = Image;
     StoreBlock(6);
     StoreBlock(0);
     StoreBlock(12);
+    return Image != imageBefore;
 }
 
 void TMK::ViewOscilloscope() {

@@ -102,7 +102,8 @@ class TMK {
     // Editor: true when confirmed (blocks 0..10 and 13 stored); on cancel blocks 0..10 are restored.
     bool EditSettings();
     // Journals viewer: when confirmed, blocks 6, 0 and 12 are stored; otherwise the three are restored.
-    void ViewJournals();
+    // True when the viewer ended with OK and its changes reached the image.
+    bool ViewJournals();
     // Oscilloscope viewer, or the not-supported message for devices without one.
     void ViewOscilloscope();
 

@@ -259,6 +259,7 @@ void TMainForm::FormShow() {
         } catch (const std::exception& e) {
             portError = ErrorText(e);
         }
+        settingsError = ini->ReadProblem();
         m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
         LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
@@ -309,6 +310,7 @@ void TMainForm::FormClose() {
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
         SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+        ini->Commit();
     } catch (const std::exception& e) {
         ShowError(ErrorText(e));
     }
@@ -363,7 +365,8 @@ void TMainForm::bEditParamsClick() {
 }
 
 void TMainForm::bViewJournalsClick() {
-    m_model->ViewJournals();
+    // A journal cleared and confirmed is an unsaved change like an edit.
+    if (m_model->ViewJournals()) m_modified = true;
 }
 
 void TMainForm::bViewOscClick() {

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -10,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 #include "common/language.h"
 #include "link/device_protocol.h"
@@ -58,7 +61,8 @@ class TFakeModelDialogs : public IModelDialogs {
         ++editorRuns;
         return confirm;
     }
-    bool RunJournals(TMK&) override { return false; }
+    std::function<bool(TMK&)> journals;
+    bool RunJournals(TMK& model) override { return journals ? journals(model) : false; }
     void RunOscilloscope(TMK&) override {}
     void ShowError(const QString& text) override { tc::ShowError(text); }
 };
@@ -220,6 +224,82 @@ class TestMainWindow : public QObject {
               QString("Height=%1\n").arg(frame.height()), QString("State=0\n"), QString("Left=0\n"),
               QString("Top=33\n"), QString("[RS232]\nPort=")})
             QVERIFY2(ini.contains(line.toUtf8()), ini.constData());
+    }
+
+    // A malformed line costs only itself: the valid keys are read, the problem is named as a read
+    // problem, and the file is written whole at the end.
+    void malformedSettingsFile() {
+        WriteIni("[Common]\nAuto=0\nthis line is broken\nEnglishVersion=1\n[MainWindow\n[RS232]\nPort=1\n");
+        Open();
+        QVERIFY(!Child<QCheckBox>("cbAuto")->isChecked());
+        QVERIFY(IsEnglish());
+        // (the other message says that no serial port is free for the port chosen by hand)
+        QTRY_VERIFY(!ErrorsShown().isEmpty());
+        QVERIFY2(ErrorsShown()[0].contains("can not be read (3, 5)"), qPrintable(ErrorsShown().join('\n')));
+        m_shown.clear();
+        QVERIFY(m_form->close());
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        const QByteArray ini = ReadIni();
+        QVERIFY2(ini.contains("[Common]\nAuto=0\nEnglishVersion=1\n") && ini.contains("[MainWindow]\n") &&
+                     ini.contains("Top=") && !ini.contains("broken"),
+                 ini.constData());
+    }
+
+    // A place on no screen is not restored (nor saved back): the window is centred.
+    void offScreenPlacementIsCentred_data() {
+        QTest::addColumn<QByteArray>("placement");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("far below") << QByteArray("Left=10\nTop=99999") << false;
+        QTest::newRow("far right") << QByteArray("Left=40000\nTop=10") << false;
+        QTest::newRow("on the screen") << QByteArray("Left=12\nTop=34") << true;
+    }
+    void offScreenPlacementIsCentred() {
+        QFETCH(QByteArray, placement);
+        QFETCH(bool, kept);
+        WriteIni("[MainWindow]\nState=0\n" + placement + "\n");
+        Open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = m_form->frameGeometry();
+        if (kept) {
+            QCOMPARE(frame.topLeft(), QPoint(12, 34));
+        } else {
+            QVERIFY(screen.intersects(frame));
+            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 2);
+        }
+        QVERIFY(m_form->close());
+        QVERIFY(!ReadIni().contains("Top=99999"));
+        QVERIFY(!ReadIni().contains("Left=40000"));
+    }
+
+    // An OK in the journals viewer that changed the image is an unsaved change; one that changed
+    // nothing is not.
+    void journalsOkMarksTheSettingsChanged_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("cleared, OK") << true << true << true;
+        QTest::newRow("nothing changed, OK") << true << false << false;
+        QTest::newRow("cleared, Cancel") << false << true << false;
+    }
+    void journalsOkMarksTheSettingsChanged() {
+        QFETCH(bool, confirm);
+        QFETCH(bool, change);
+        QFETCH(bool, modified);
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        Open();
+        m_files->openName = SaveFile("journals.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        m_modelDialogs.journals = [&](TMK& model) {
+            if (change) model.Blocks[6].fill(0);
+            return confirm;
+        };
+        Button("bViewJournals")->click();
+        QCOMPARE(m_form->Modified(), modified);
+        // Closing asks about them like about an edit.
+        m_answers = {false};
+        QVERIFY(m_form->close());
+        QCOMPARE(m_shown.size(), modified ? 1 : 0);
     }
 
     void buttonStateTable() {
