@@ -76,17 +76,21 @@ TAppSettings::TAppSettings(const QString& fileName) : m_fileName(fileName) {
         throw Error(QStringLiteral("%1: %2").arg(workPath, work.errorString()));
     work.close();
     m_settings = std::make_unique<QSettings>(workPath, QSettings::IniFormat);
-    if (!badLines.isEmpty() || m_settings->status() != QSettings::NoError) {
-        QStringList numbers;
-        for (int n : badLines)
-            numbers << QString::number(n);
-        m_readProblem = BiText("В файле настроек программы %1 есть строки, которые не удалось прочитать (%2); "
-                               "они пропущены, остальные настройки прочитаны.",
-                               "The program settings file %1 has lines that can not be read (%2); they are left "
-                               "out, the other settings were read.")
-                            .text()
-                            .arg(QDir::toNativeSeparators(fileName), numbers.join(QStringLiteral(", ")));
-    }
+    m_badLines = badLines;
+    m_unreadable = m_settings->status() != QSettings::NoError;
+}
+
+QString TAppSettings::ReadProblem() const {
+    if (m_badLines.isEmpty() && !m_unreadable) return {};
+    QStringList numbers;
+    for (int n : m_badLines)
+        numbers << QString::number(n);
+    return BiText("В файле настроек программы %1 есть строки, которые не удалось прочитать (%2); "
+                  "они пропущены, остальные настройки прочитаны.",
+                  "The program settings file %1 has lines that can not be read (%2); they are left "
+                  "out, the other settings were read.")
+        .text()
+        .arg(QDir::toNativeSeparators(m_fileName), numbers.join(QStringLiteral(", ")));
 }
 
 TAppSettings::~TAppSettings() {

@@ -1,6 +1,7 @@
 // The application settings file: sections, keys and value forms the program has always used.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -29,8 +30,8 @@ class TAppSettings {
     ~TAppSettings();
 
     const QString& FileName() const { return m_fileName; }
-    // Empty, or which lines of the file could not be read.
-    const QString& ReadProblem() const { return m_readProblem; }
+    // Empty, or which lines of the file could not be read (in the current language).
+    QString ReadProblem() const;
     // Writes the file whole, or leaves it as it was and throws "Can not write ...".
     void Commit();
     // For objects that keep their own keys (the device link); what they set is written by Commit.
@@ -55,7 +56,8 @@ class TAppSettings {
     QString m_fileName;
     QTemporaryDir m_work;
     std::unique_ptr<QSettings> m_settings;
-    QString m_readProblem;
+    QList<int> m_badLines;
+    bool m_unreadable = false;
     bool m_dirty = false;
 };
 

@@ -259,9 +259,9 @@ void TMainForm::FormShow() {
         } catch (const std::exception& e) {
             portError = ErrorText(e);
         }
-        settingsError = ini->ReadProblem();
         m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
+        settingsError = ini->ReadProblem();
         LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
     } catch (const std::exception& e) {
         settingsError = ErrorText(e);
