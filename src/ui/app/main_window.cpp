@@ -415,7 +415,7 @@ void TMainForm::ReadSettingsFromDevice() {
     // The port is closed and the progress window gone before the user reads why.
     if (!failure.isEmpty()) {
         SetImageButtons(false);
-        ShowError(failure);
+        ShowError(link_text::WithAdvice(failure));
     }
 }
 
@@ -445,7 +445,7 @@ void TMainForm::WriteSettingsToDevice() {
 }
 
 bool TMainForm::OfferRestore(const QString& reason, const QString& backupFile) {
-    return ShowErrorWithAction(transfer_text::Interrupted(reason, backupFile) + '\n' + transfer_text::RestoreHint(),
+    return ShowErrorWithAction(transfer_text::Interrupted(link_text::WithAdvice(reason), backupFile) + '\n' + transfer_text::RestoreHint(),
                                transfer_text::RestoreButton());
 }
 

@@ -477,7 +477,9 @@ class TestMainWindow : public QObject {
         QVERIFY(ImageButtonsEnabled(true));
         const QByteArray image = m_form->Model()->Image;
         Button("bGetParams")->click();
-        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
+        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text() +
+                                            "\nМК не отвечает. Проверьте, что МК включён и кабель подключён, и "
+                                            "повторите."});
         QVERIFY(ImageButtonsEnabled(false));
         QVERIFY(Button("bGetParams")->isEnabled());
         QVERIFY(!m_form->Link()->IsOpen());
@@ -523,12 +525,13 @@ class TestMainWindow : public QObject {
         const QStringList files = QDir(backups).entryList({"*.ordvp"}, QDir::Files, QDir::Name);
         QCOMPARE(files.size(), 2); // before the write, and the mixed state before the restore
         const QStringList lines = m_shown[0].text.split('\n');
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 5);
         QCOMPARE(lines[0], link_text::NoLink.text());
-        QVERIFY(lines[1].contains("смесь старых и новых настроек"));
-        QVERIFY(files.contains(QFileInfo(lines[2]).fileName()));
-        QCOMPARE(ReadSettingsFile(QDir::fromNativeSeparators(lines[2])).Image, ImageFromMemory(device));
-        QVERIFY(lines[3].contains("«Записать резервную копию в МК»"));
+        QVERIFY(lines[1].startsWith("МК не отвечает."));
+        QVERIFY(lines[2].contains("смесь старых и новых настроек"));
+        QVERIFY(files.contains(QFileInfo(lines[3]).fileName()));
+        QCOMPARE(ReadSettingsFile(QDir::fromNativeSeparators(lines[3])).Image, ImageFromMemory(device));
+        QVERIFY(lines[4].contains("«Записать резервную копию в МК»"));
         QVERIFY(mixed != device);
         QCOMPARE(m_shown[1].kind, MessageKind::Information);
         QVERIFY(m_shown[1].text.startsWith("Настройки записаны в МК\n"));
@@ -555,6 +558,28 @@ class TestMainWindow : public QObject {
             QVERIFY(box->findChild<QPushButton*>() != nullptr);
             QCOMPARE(box->buttons().size(), 2);
             Shot(box.get(), english ? "interrupted-write-en" : "interrupted-write-ru");
+        }
+        // Every link error keeps its text and gets a plain second line.
+        const QStringList errors = {link_text::NoLink.text(), link_text::DelayWithinBlock.text(),
+                                    link_text::ExchangeErrorAt(0), link_text::ExchangeErrorAt(4),
+                                    link_text::Busy.text()};
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            for (int i = 0; i < errors.size(); ++i) {
+                const QString text = link_text::WithAdvice(errors[i]);
+                QCOMPARE(text.section('\n', 0, 0), errors[i]);
+                QVERIFY(!text.section('\n', 1).isEmpty());
+                std::unique_ptr<QMessageBox> box = CreateMessageBox(MessageKind::Error, text, m_form.get());
+                box->show();
+                QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+                Shot(box.get(), QString("link-error-%1-%2").arg(i).arg(english ? "en" : "ru"));
+            }
+            std::unique_ptr<QMessageBox> box = CreateMessageBox(
+                MessageKind::Information,
+                transfer_text::WrittenWithBackup(backup), m_form.get());
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            Shot(box.get(), QString("written-%1").arg(english ? "en" : "ru"));
         }
     }
 
