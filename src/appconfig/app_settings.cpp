@@ -38,7 +38,8 @@ QByteArray CleanIniText(const QByteArray& text, QList<int>& badLines) {
     for (int i = 0; i < lines.size(); ++i) {
         const QByteArray t = lines[i].trimmed();
         const bool ok = t.isEmpty() || t.startsWith(';') || t.startsWith('#') ||
-                        (t.startsWith('[') && t.endsWith(']') && t.size() > 2) || (t.contains('=') && !t.startsWith('=') && !t.startsWith('['));
+                        (t.startsWith('[') && t.endsWith(']') && t.size() > 2) ||
+                        (t.contains('=') && !t.startsWith('=') && !t.startsWith('['));
         if (ok)
             out += lines[i] + '\n';
         else

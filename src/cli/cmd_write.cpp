@@ -46,8 +46,8 @@ int Run(const Args& args) {
         result = WriteDeviceSettings(*link, model, progress, backupFolder, options.giveUp);
     } catch (const TInterruptedWrite& e) {
         // The device holds a mix of old and new blocks: say how to put the old ones back.
-        Err(e.message() + '\n' + transfer_text::RestoreCommand(RestoreCommandLine(args, options, e.BackupFile())) +
-            '\n');
+        Err(e.message() + '\n' +
+            transfer_text::RestoreCommand(RestoreCommandLine(args, options, e.BackupFile())) + '\n');
         return e.Cancelled() ? CancelledStatus : 1;
     } catch (const TLinkCancelled&) {
         return ReportCancelled();

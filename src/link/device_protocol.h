@@ -41,8 +41,8 @@ class TKS_RS : public TKS_RS_Base {
     void BeginCommand(uint8_t address, uint8_t command) override;
     // Sends the request and takes a valid reply from the request's address, three attempts 50 ms apart
     // (after a reply that did not come in time, once the line has been quiet for 50 ms plus
-    // FirstByteTimeout, so that a late reply is not taken for a later request's); the third failure's error reaches the caller. A cancel or a
-    // lost port ends it at once. Noise before a reply is skipped.
+    // FirstByteTimeout, so that a late reply is not taken for a later request's); the third failure's error
+    // reaches the caller. A cancel or a lost port ends it at once. Noise before a reply is skipped.
     void Transact() override;
     void TransactOnce() override;
     void Request(uint8_t address, uint8_t command) override;

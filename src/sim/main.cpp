@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
             if (ready == 0) {
                 // A pause: the partial candidate will not complete, though a frame may stand inside it.
                 decoder.Resync();
-                if (o.verbose) Say(QStringLiteral("partial frame: %1").arg(decoder.HasPartial() ? "resynchronised" : "dropped"));
+                if (o.verbose)
+                    Say(QStringLiteral("partial frame: %1")
+                            .arg(decoder.HasPartial() ? "resynchronised" : "dropped"));
             } else {
                 if (!(fds[0].revents & POLLIN)) {
                     usleep(10000); // the terminal side is momentarily gone

@@ -176,7 +176,8 @@ TPortSession::~TPortSession() {
 QString transfer_text::WrittenWithBackup(const QString& backupFile) {
     // The path on a line of its own, so that it is never broken in the middle.
     return Written.text() + '\n' +
-           BiText("Прежние настройки МК сохранены в файле", "The previous device settings are saved in the file")
+           BiText("Прежние настройки МК сохранены в файле",
+                  "The previous device settings are saved in the file")
                .text() +
            '\n' + QDir::toNativeSeparators(backupFile);
 }

@@ -80,7 +80,8 @@ class TestReplyChecks : public QObject {
         QTest::newRow("address 0 with a word") << Hex("06 00 00 01 01 F8") << noLink << 3;
         QTest::newRow("another address, then this one")
             << Hex("09 FD 01 00 01 00 34 12 B2 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
-        QTest::newRow("stray byte before the reply") << Hex("07 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
+        QTest::newRow("stray byte before the reply")
+            << Hex("07 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
         QTest::newRow("stray long byte before the reply")
             << Hex("C8 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
         QTest::newRow("busy") << Hex("06 FC 01 00 FF FE") << link_text::Busy.text() << 3;

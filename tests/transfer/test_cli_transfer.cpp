@@ -161,10 +161,11 @@ class TestCliTransfer : public QObject {
                                       "new settings. The previous device settings are saved in the file\n" +
                                       backups + "/"),
                  qPrintable(r.errText()));
-        QVERIFY2(r.errText().contains("To put the previous settings back, connect the device again and run:\n"),
-                 qPrintable(r.errText()));
-        QVERIFY2(restore.startsWith("tripconf-cli write --port " + port + " --backup-dir '" + backups + "' '" +
-                                    backups + "/"),
+        QVERIFY2(
+            r.errText().contains("To put the previous settings back, connect the device again and run:\n"),
+            qPrintable(r.errText()));
+        QVERIFY2(restore.startsWith("tripconf-cli write --port " + port + " --backup-dir '" + backups +
+                                    "' '" + backups + "/"),
                  qPrintable(restore));
 
         TSimProcess again;

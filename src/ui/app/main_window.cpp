@@ -445,7 +445,8 @@ void TMainForm::WriteSettingsToDevice() {
 }
 
 bool TMainForm::OfferRestore(const QString& reason, const QString& backupFile) {
-    return ShowErrorWithAction(transfer_text::Interrupted(link_text::WithAdvice(reason), backupFile) + '\n' + transfer_text::RestoreHint(),
+    return ShowErrorWithAction(transfer_text::Interrupted(link_text::WithAdvice(reason), backupFile) + '\n' +
+                                   transfer_text::RestoreHint(),
                                transfer_text::RestoreButton());
 }
 
@@ -457,8 +458,9 @@ void TMainForm::WriteModelToDevice(TMK& model) {
         TPortSession session(*m_link);
         TProgressDlg progress(this);
         progress.show();
-        result = WriteDeviceSettings(*m_link, model, progress,
-                                     m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
+        result =
+            WriteDeviceSettings(*m_link, model, progress,
+                                m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
     }
     switch (result.kind) {
     case TWriteResult::ModelMismatch:

@@ -47,7 +47,8 @@ void LoadWindowPlacement(const TAppSettings& ini, const QString& section, QWidge
     const QRect stored(p.Left, p.Top, frame.width(), frame.height());
     if (!VisibleOnAScreen(stored)) {
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            window->move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+            window->move(screen->availableGeometry().center() -
+                         QPoint(frame.width() / 2, frame.height() / 2));
         return;
     }
     window->move(p.Left, p.Top);

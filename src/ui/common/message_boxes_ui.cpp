@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/errors.h"
 
@@ -62,7 +62,8 @@ void KeepPathLinesWhole(QMessageBox& box, const QString& text) {
     const QFontMetrics metrics(label->font());
     int widest = 0;
     for (const QString& line : text.split('\n'))
-        if (line.contains('/') || line.contains('\\')) widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (line.contains('/') || line.contains('\\'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
     if (widest == 0) return;
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int limit = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;

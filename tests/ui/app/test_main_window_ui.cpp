@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -477,9 +477,10 @@ class TestMainWindow : public QObject {
         QVERIFY(ImageButtonsEnabled(true));
         const QByteArray image = m_form->Model()->Image;
         Button("bGetParams")->click();
-        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text() +
-                                            "\nМК не отвечает. Проверьте, что МК включён и кабель подключён, и "
-                                            "повторите."});
+        QCOMPARE(ErrorsShown(),
+                 QStringList{link_text::NoLink.text() +
+                             "\nМК не отвечает. Проверьте, что МК включён и кабель подключён, и "
+                             "повторите."});
         QVERIFY(ImageButtonsEnabled(false));
         QVERIFY(Button("bGetParams")->isEnabled());
         QVERIFY(!m_form->Link()->IsOpen());
@@ -496,7 +497,8 @@ class TestMainWindow : public QObject {
         const QString link = m_dir.filePath("dev-interrupted");
         auto sim = std::make_unique<TSimProcess>();
         // The identify request and 254 pages, then a few block requests.
-        QVERIFY(sim->Start({"--memory", SaveRaw("interrupted.bin", device), "--hangup-after", "270", "--link", link}));
+        QVERIFY(sim->Start(
+            {"--memory", SaveRaw("interrupted.bin", device), "--hangup-after", "270", "--link", link}));
         WriteIni("[Common]\nAuto=0\n[RS232]\nPort=1\nExtraPorts=" + link.toUtf8() + "\n");
         Open();
         m_files->openName = SaveFile("to-write.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 10)));
@@ -546,12 +548,14 @@ class TestMainWindow : public QObject {
 
     void interruptedWriteMessageInBothLanguages() {
         Open();
-        const QString backup = QDir::homePath() + "/.local/share/tripconf/backups/2024-10-04 13-05-22 Ordavel.ordvp";
+        const QString backup =
+            QDir::homePath() + "/.local/share/tripconf/backups/2024-10-04 13-05-22 Ordavel.ordvp";
         for (bool english : {false, true}) {
             SetEnglish(english);
             std::unique_ptr<QMessageBox> box = CreateMessageBox(
                 MessageKind::ErrorWithAction,
-                transfer_text::Interrupted(link_text::NoLink.text(), backup) + '\n' + transfer_text::RestoreHint(),
+                transfer_text::Interrupted(link_text::WithAdvice(link_text::NoLink.text()), backup) + '\n' +
+                    transfer_text::RestoreHint(),
                 m_form.get(), transfer_text::RestoreButton());
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box.get()));
@@ -575,8 +579,7 @@ class TestMainWindow : public QObject {
                 Shot(box.get(), QString("link-error-%1-%2").arg(i).arg(english ? "en" : "ru"));
             }
             std::unique_ptr<QMessageBox> box = CreateMessageBox(
-                MessageKind::Information,
-                transfer_text::WrittenWithBackup(backup), m_form.get());
+                MessageKind::Information, transfer_text::WrittenWithBackup(backup), m_form.get());
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box.get()));
             Shot(box.get(), QString("written-%1").arg(english ? "en" : "ru"));
