@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -30,27 +31,95 @@ QString ProgramFile() {
     return path.isEmpty() ? QStringLiteral("tripconf") : path;
 }
 
+// Keeps blank lines, comments, sections and key lines; the others are reported by line number.
+QByteArray CleanIniText(const QByteArray& text, QList<int>& badLines) {
+    QByteArray out;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray t = lines[i].trimmed();
+        const bool ok = t.isEmpty() || t.startsWith(';') || t.startsWith('#') ||
+                        (t.startsWith('[') && t.endsWith(']') && t.size() > 2) ||
+                        (t.contains('=') && !t.startsWith('=') && !t.startsWith('['));
+        if (ok)
+            out += lines[i] + '\n';
+        else
+            badLines << i + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 TAppSettings::TAppSettings(const QString& fileName) : m_fileName(fileName) {
     if (!QFileInfo::exists(fileName)) {
         QDir().mkpath(QFileInfo(fileName).absolutePath());
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(" \n") != 2)
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly) || file.write(" \n") != 2 || !file.commit())
             throw Error(BiText("Не могу создать файл настроек программы %1",
                                "Can not create the program settings file %1")
                             .text()
                             .arg(QDir::toNativeSeparators(fileName)));
     }
-    m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
-    if (m_settings->status() != QSettings::NoError)
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
         throw Error(BiText("Не могу прочитать файл настроек программы %1",
                            "Can not read the program settings file %1")
                         .text()
                         .arg(QDir::toNativeSeparators(fileName)));
+    // The keys live in a working copy without the lines that are neither a section, a key nor a
+    // comment: one such line must not cost the valid keys, and the file is written whole at the end.
+    QList<int> badLines;
+    const QByteArray text = CleanIniText(file.readAll(), badLines);
+    if (!m_work.isValid()) throw Error(QStringLiteral("QTemporaryDir: ") + m_work.errorString());
+    const QString workPath = m_work.filePath(QStringLiteral("settings.ini"));
+    QFile work(workPath);
+    if (!work.open(QIODevice::WriteOnly) || work.write(text) != text.size())
+        throw Error(QStringLiteral("%1: %2").arg(workPath, work.errorString()));
+    work.close();
+    m_settings = std::make_unique<QSettings>(workPath, QSettings::IniFormat);
+    m_badLines = badLines;
+    m_unreadable = m_settings->status() != QSettings::NoError;
 }
 
-TAppSettings::~TAppSettings() = default;
+QString TAppSettings::ReadProblem() const {
+    if (m_badLines.isEmpty() && !m_unreadable) return {};
+    QStringList numbers;
+    for (int n : m_badLines)
+        numbers << QString::number(n);
+    return BiText("В файле настроек программы %1 есть строки, которые не удалось прочитать (%2); "
+                  "они пропущены, остальные настройки прочитаны.",
+                  "The program settings file %1 has lines that can not be read (%2); they are left "
+                  "out, the other settings were read.")
+        .text()
+        .arg(QDir::toNativeSeparators(m_fileName), numbers.join(QStringLiteral(", ")));
+}
+
+TAppSettings::~TAppSettings() {
+    // Commit() reports; here a failure can only be swallowed.
+    if (m_dirty) {
+        try {
+            Commit();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void TAppSettings::Commit() {
+    if (!m_dirty) return;
+    m_settings->sync();
+    QFile work(m_settings->fileName());
+    QByteArray text;
+    if (work.open(QIODevice::ReadOnly)) text = work.readAll();
+    QSaveFile file(m_fileName);
+    // All or nothing: the old file stays whole unless the new one is complete.
+    if (m_settings->status() != QSettings::NoError || text.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(text) != text.size() || !file.commit())
+        throw Error(BiText("Не могу записать файл настроек программы %1",
+                           "Can not write the program settings file %1")
+                        .text()
+                        .arg(QDir::toNativeSeparators(m_fileName)));
+    m_dirty = false;
+}
 
 int TAppSettings::ReadInteger(const QString& section, const QString& key, int fallback) const {
     QVariant v = m_settings->value(KeyPath(section, key));
@@ -71,12 +140,7 @@ QString TAppSettings::ReadString(const QString& section, const QString& key, con
 
 void TAppSettings::Put(const QString& section, const QString& key, const QString& value) {
     m_settings->setValue(KeyPath(section, key), value);
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        throw Error(BiText("Не могу записать файл настроек программы %1",
-                           "Can not write the program settings file %1")
-                        .text()
-                        .arg(QDir::toNativeSeparators(m_fileName)));
+    m_dirty = true;
 }
 
 void TAppSettings::WriteInteger(const QString& section, const QString& key, int value) {

@@ -1,7 +1,9 @@
 // The application settings file: sections, keys and value forms the program has always used.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 class QSettings;
@@ -17,8 +19,10 @@ struct TWindowPlacement {
     int Height = 0;
 };
 
-// One open settings file. Integers are decimal, booleans 1/0 (any non-zero reads as true);
-// every write reaches the file at once.
+// One open settings file. Integers are decimal, booleans 1/0 (any non-zero reads as true).
+// Writes collect in a working copy and reach the file whole and atomically with Commit (or, without
+// a report, when the object ends). Lines that are neither a section, a key nor a comment are left out
+// and reported by ReadProblem; the valid keys around them are read.
 class TAppSettings {
   public:
     // Creates the file (one line holding a space) when it does not exist yet.
@@ -26,7 +30,11 @@ class TAppSettings {
     ~TAppSettings();
 
     const QString& FileName() const { return m_fileName; }
-    // For objects that keep their own keys (the device link); written when this object closes.
+    // Empty, or which lines of the file could not be read (in the current language).
+    QString ReadProblem() const;
+    // Writes the file whole, or leaves it as it was and throws "Can not write ...".
+    void Commit();
+    // For objects that keep their own keys (the device link); what they set is written by Commit.
     QSettings& Raw() { return *m_settings; }
 
     bool ReadBool(const QString& section, const QString& key, bool fallback) const;
@@ -46,7 +54,11 @@ class TAppSettings {
     void Put(const QString& section, const QString& key, const QString& value);
 
     QString m_fileName;
+    QTemporaryDir m_work;
     std::unique_ptr<QSettings> m_settings;
+    QList<int> m_badLines;
+    bool m_unreadable = false;
+    bool m_dirty = false;
 };
 
 // The program's settings file: beside the program when its folder is writable (a portable

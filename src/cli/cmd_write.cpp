@@ -1,14 +1,36 @@
 // tripconf-cli write: a settings file's blocks into the device.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include "cli/cli_transfer.h"
 #include "link/device_protocol.h"
 #include "link/serial_port.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
 
 namespace tc::cli {
 
 namespace {
+
+QString ShellQuoted(const QString& word) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./:=+-]+$"));
+    if (plain.match(word).hasMatch()) return word;
+    return '\'' + QString(word).replace(QStringLiteral("'"), QStringLiteral("'\\''")) + '\'';
+}
+
+// The backup written like any settings file; it lays every settings block back.
+QString RestoreCommandLine(const Args& args, const TTransferOptions& options, const QString& backupFile) {
+    QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (program.isEmpty()) program = QStringLiteral("tripconf-cli");
+    QStringList words{program, QStringLiteral("write"), QStringLiteral("--port"), ShellQuoted(options.port)};
+    if (args.has(QStringLiteral("backup-dir")))
+        words << QStringLiteral("--backup-dir") << ShellQuoted(args.value(QStringLiteral("backup-dir")));
+    words << ShellQuoted(backupFile);
+    return words.join(' ');
+}
 
 int Run(const Args& args) {
     const TTransferOptions options = ParseTransferOptions(args);
@@ -22,6 +44,11 @@ int Run(const Args& args) {
     try {
         TPortSession session(*link);
         result = WriteDeviceSettings(*link, model, progress, backupFolder, options.giveUp);
+    } catch (const TInterruptedWrite& e) {
+        // The device holds a mix of old and new blocks: say how to put the old ones back.
+        Err(e.message() + '\n' +
+            transfer_text::RestoreCommand(RestoreCommandLine(args, options, e.BackupFile())) + '\n');
+        return e.Cancelled() ? CancelledStatus : 1;
     } catch (const TLinkCancelled&) {
         return ReportCancelled();
     }

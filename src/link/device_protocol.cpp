@@ -1,5 +1,7 @@
 #include "link/device_protocol.h"
 
+#include <cstring>
+
 #include "common/win1251.h"
 #include "link/frame_codec.h"
 #include "link/link_texts.h"
@@ -69,19 +71,74 @@ void TKS_RS::SendFrame() {
     WritePort(TxBuffer, n);
 }
 
+void TKS_RS::DropReceived(int& have, int count) {
+    std::memmove(RxBuffer, RxBuffer + count, size_t(have - count));
+    have -= count;
+}
+
+int TKS_RS::GoodFrameWithin(int have) const {
+    for (int at = 1; at < have; ++at) {
+        const int n = RxBuffer[at];
+        if (n >= frame::MinLength && at + n <= have && frame::SumIsZero(RxBuffer + at, n)) return at;
+    }
+    return 0;
+}
+
 void TKS_RS::ReceiveFrame() {
     DiscardReply();
+    m_replyLate = false;
+    const uint8_t requestAddress = TxBuffer[1];
     const QDeadlineTimer first(int(FirstByteTimeout) + TransmissionAllowance());
-    if (ReadSome(RxBuffer, 1, first) == 0) throw Error(link_text::NoLink.text());
-    const int n = RxBuffer[0];
-    if (n < frame::MinLength) throw Error(link_text::NoLink.text());
-    int got = 1;
-    while (got < n) {
-        const int more = ReadSome(RxBuffer + got, n - got, QDeadlineTimer(int(InterByteTimeout)));
-        if (more == 0) throw Error(link_text::DelayWithinBlock.text());
-        got += more;
+    int have = 0;
+    // A candidate failed its checksum: its length byte may have been noise, so the real reply can
+    // start one byte on. Until a good frame turns up, the failure is what gets reported.
+    bool resyncing = false;
+    for (;;) {
+        if (have == 0) {
+            have = ReadSome(RxBuffer, 1, resyncing ? QDeadlineTimer(int(InterByteTimeout)) : first);
+            m_replyLate = have == 0;
+            if (have == 0) throw Error(resyncing ? link_text::ExchangeErrorAt(0) : link_text::NoLink.text());
+        }
+        const int n = RxBuffer[0];
+        if (n < frame::MinLength) {
+            if (!resyncing) throw Error(link_text::NoLink.text());
+            DropReceived(have, 1);
+            continue;
+        }
+        bool stalled = false;
+        while (have < n) {
+            const int more = ReadSome(RxBuffer + have, n - have, QDeadlineTimer(int(InterByteTimeout)));
+            if (more == 0) {
+                stalled = true;
+                break;
+            }
+            have += more;
+        }
+        if (stalled) {
+            // The line went quiet inside the candidate: a noise length byte longer than the reply
+            // behind it. A complete good frame among the bytes received is that reply.
+            const int at = GoodFrameWithin(have);
+            m_replyLate = at == 0;
+            if (at == 0)
+                throw Error(resyncing ? link_text::ExchangeErrorAt(0) : link_text::DelayWithinBlock.text());
+            DropReceived(have, at);
+            continue;
+        }
+        if (!CheckReply()) {
+            resyncing = true;
+            DropReceived(have, 1);
+            continue;
+        }
+        // A device answers only its own address: a frame from another one is the late reply to an
+        // earlier request (a probe of another address) and is passed over. An all-zero header is left
+        // to Exchange's own check.
+        const bool emptyHeader = RxBuffer[1] == 0 && RxBuffer[2] == 0 && RxBuffer[3] == 0;
+        if (RxBuffer[1] != requestAddress && !emptyHeader) {
+            DropReceived(have, n);
+            continue;
+        }
+        return;
     }
-    if (!CheckReply()) throw Error(link_text::ExchangeErrorAt(0));
 }
 
 void TKS_RS::Exchange() {
@@ -106,7 +163,13 @@ void TKS_RS::Transact() {
         } catch (const Error&) {
             if (TakePortLost() || attempt == Attempts) throw;
         }
-        Pause(RetryPauseMs);
+        // A reply that missed its time may still be on its way: it must not be taken for the next
+        // attempt's (nor, once that succeeds, for the next request's), so the line must first have
+        // been quiet for as long as a reply may take.
+        if (m_replyLate)
+            DrainUntilQuiet(RetryPauseMs + int(FirstByteTimeout), 3 * (RetryPauseMs + int(FirstByteTimeout)));
+        else
+            Pause(RetryPauseMs);
     }
 }
 

@@ -25,8 +25,10 @@ class TKS_RS : public TKS_RS_Base {
     // The request header: address, the word 1, the command. Refused (link_text::LinkBusy) while a
     // transaction waits for its reply and an event handler tries to start another.
     void BeginCommand(uint8_t address, uint8_t command) override;
-    // Sends the request and takes a valid reply, three attempts 50 ms apart; the third failure's
-    // error reaches the caller. A cancel or a lost port ends it at once.
+    // Sends the request and takes a valid reply from the request's address, three attempts 50 ms apart
+    // (after a reply that did not come in time, once the line has been quiet for 50 ms plus
+    // FirstByteTimeout, so that a late reply is not taken for a later request's); the third failure's error
+    // reaches the caller. A cancel or a lost port ends it at once. Noise before a reply is skipped.
     void Transact() override;
     void TransactOnce() override;
     void Request(uint8_t address, uint8_t command) override;
@@ -41,7 +43,13 @@ class TKS_RS : public TKS_RS_Base {
     virtual void Exchange();
 
   private:
+    // Forgets the first count of the have bytes received.
+    void DropReceived(int& have, int count);
+    // Where a complete frame with a right checksum starts after byte 0 of the received bytes; 0: none.
+    int GoodFrameWithin(int have) const;
+
     bool m_inTransaction = false;
+    bool m_replyLate = false; // the last reply did not come (whole) in time
 };
 
 } // namespace tc

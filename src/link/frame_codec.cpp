@@ -34,18 +34,40 @@ QByteArray Build(uint8_t address, uint8_t command, const QByteArray& payload, ui
 }
 
 std::optional<TFrame> TFrameDecoder::Next() {
-    while (!m_buffer.isEmpty() && uint8_t(m_buffer[0]) < MinLength) {
+    for (;;) {
+        while (!m_buffer.isEmpty() && uint8_t(m_buffer[0]) < MinLength) {
+            m_buffer.remove(0, 1);
+            ++m_skipped;
+        }
+        if (m_buffer.isEmpty()) return std::nullopt;
+        const int n = uint8_t(m_buffer[0]);
+        if (m_buffer.size() < n) return std::nullopt;
+        if (SumIsZero(reinterpret_cast<const uint8_t*>(m_buffer.constData()), n)) {
+            TFrame f;
+            f.bytes = m_buffer.left(n);
+            f.checksumOk = true;
+            m_buffer.remove(0, n);
+            return f;
+        }
+        // The length byte was noise (or the frame is spoilt): the next good frame may start one byte on.
         m_buffer.remove(0, 1);
         ++m_skipped;
     }
-    if (m_buffer.isEmpty()) return std::nullopt;
-    const int n = uint8_t(m_buffer[0]);
-    if (m_buffer.size() < n) return std::nullopt;
-    TFrame f;
-    f.bytes = m_buffer.left(n);
-    f.checksumOk = SumIsZero(f.bytes);
-    m_buffer.remove(0, n);
-    return f;
+}
+
+void TFrameDecoder::Resync() {
+    const auto* b = reinterpret_cast<const uint8_t*>(m_buffer.constData());
+    const int size = int(m_buffer.size());
+    for (int s = 1; s < size; ++s) {
+        const int n = b[s];
+        if (n >= MinLength && s + n <= size && SumIsZero(b + s, n)) {
+            m_buffer.remove(0, s);
+            m_skipped += s;
+            return;
+        }
+    }
+    m_skipped += size;
+    m_buffer.clear();
 }
 
 } // namespace tc::frame

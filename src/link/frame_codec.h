@@ -34,14 +34,18 @@ struct TFrame {
     QByteArray payload() const { return bytes.mid(PayloadOffset, bytes.size() - PayloadOffset - 1); }
 };
 
-// Bytes in, frames out. A length byte below MinLength cannot start a frame and is skipped, so the
-// decoder finds its way back into step after noise.
+// Bytes in, frames out. A length byte below MinLength cannot start a frame, and a candidate whose
+// checksum fails loses its first byte only, so a stray byte before a frame costs that byte and not
+// the frame behind it.
 class TFrameDecoder {
   public:
     void Feed(const QByteArray& bytes) { m_buffer.append(bytes); }
-    // The next complete frame, or nothing while more bytes are needed.
+    // The next complete frame with a right checksum, or nothing while more bytes are needed.
     std::optional<TFrame> Next();
-    // Forgets a partial frame (after a pause on the line, a new request starts afresh).
+    // After a pause on the line the partial candidate will not complete: keeps a complete good frame
+    // that stands inside it (a noise length byte longer than the frame behind it), else forgets it.
+    void Resync();
+    // Forgets a partial frame.
     void Reset() { m_buffer.clear(); }
     bool HasPartial() const { return !m_buffer.isEmpty(); }
     int SkippedBytes() const { return m_skipped; }

@@ -6,6 +6,34 @@ QString ExchangeErrorAt(int step) {
     return ExchangeError.text() + QStringLiteral("(%1)").arg(step);
 }
 
+QString WithAdvice(const QString& error) {
+    struct TAdvice {
+        QString text;
+        BiText advice;
+    };
+    static const TAdvice advice[] = {
+        {NoLink.text(),
+         {"МК не отвечает. Проверьте, что МК включён и кабель подключён, и повторите.",
+          "The device does not answer. Check that it is switched on and the cable is plugged in, then try "
+          "again."}},
+        {DelayWithinBlock.text(),
+         {"Ответ МК оборвался на середине. Проверьте кабель и его разъёмы и повторите.",
+          "The device's answer broke off half-way. Check the cable and its plugs, then try again."}},
+        {ExchangeErrorAt(0),
+         {"Ответ МК пришёл искажённым. Проверьте кабель и уберите его от силовых проводов.",
+          "The device's answer arrived garbled. Check the cable and keep it away from power wires."}},
+        {ExchangeErrorAt(4),
+         {"МК ответил, но не то, что ожидалось. Проверьте, что порт не занят другой программой.",
+          "The device answered, but not what was expected. Check that no other program uses the port."}},
+        {Busy.text(),
+         {"Выйдите из меню МК и повторите.",
+          "The device is busy, possibly under local control. Leave its menu and try again."}},
+    };
+    for (const TAdvice& a : advice)
+        if (error == a.text) return error + '\n' + a.advice.text();
+    return error;
+}
+
 QString NoPermission(const QString& path, const QString& group) {
     return BiText(
                "Нет прав на открытие последовательного порта\n%1.\n\n"

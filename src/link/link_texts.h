@@ -21,6 +21,10 @@ inline const BiText LinkBusy("Связь с МК занята другим за�
 
 // "RS232. Exchange error." with the step that failed: (0) checksum, (4) empty reply header.
 QString ExchangeErrorAt(int step);
+// A link error's text with a second line in plain words: what happened and what to try. Other texts
+// are returned as they are.
+QString WithAdvice(const QString& error);
+
 // The port exists but this user may not open it; names the group and the udev rule that fix it.
 QString NoPermission(const QString& path, const QString& group);
 // Another program holds the port.

@@ -345,6 +345,16 @@ void TKS_RS_Base::Pause(int ms) {
     }
 }
 
+void TKS_RS_Base::DrainUntilQuiet(int quietMs, int maxMs) {
+    const QDeadlineTimer limit(maxMs);
+    uint8_t scratch[256];
+    for (;;) {
+        QDeadlineTimer quiet(quietMs);
+        if (quiet.deadline() > limit.deadline()) quiet = limit;
+        if (ReadSome(scratch, int(sizeof scratch), quiet) == 0 || limit.hasExpired()) return;
+    }
+}
+
 bool TKS_RS_Base::TakePortLost() {
     return std::exchange(m_portLost, false);
 }

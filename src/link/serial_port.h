@@ -100,6 +100,8 @@ class TKS_RS_Base : public TKSBaseInterface {
     void WritePort(const uint8_t* data, int n);
     // Waits ms milliseconds with the user interface alive.
     void Pause(int ms);
+    // Discards what arrives until the line has been quiet for quietMs, at most for maxMs.
+    void DrainUntilQuiet(int quietMs, int maxMs);
     // true once after the port was lost during a wait.
     bool TakePortLost();
 

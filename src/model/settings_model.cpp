@@ -132,9 +132,12 @@ bool TMK::EditSettings() {
     return true;
 }
 
-void TMK::ViewJournals() {
+bool TMK::ViewJournals() {
     TEditSession session(*this, TEditKind::Journals);
-    if (Dialogs().RunJournals(*this)) session.Confirm();
+    if (!Dialogs().RunJournals(*this)) return false;
+    const QByteArray imageBefore = Image;
+    session.Confirm();
+    return Image != imageBefore;
 }
 
 void TMK::ViewOscilloscope() {

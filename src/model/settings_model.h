@@ -70,7 +70,8 @@ class TMK {
     // failure blocks 0..10 are restored.
     bool EditSettings();
     // Journals viewer: when confirmed, blocks 6, 0 and 12 are stored; otherwise the three are restored.
-    void ViewJournals();
+    // True when the viewer ended with OK and its changes reached the image.
+    bool ViewJournals();
     // Oscilloscope viewer, or the not-supported message for devices without one.
     void ViewOscilloscope();
 

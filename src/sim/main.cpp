@@ -109,18 +109,21 @@ int main(int argc, char** argv) {
             if (ready < 0 && errno != EINTR) throw Error(QStringLiteral("poll failed"));
             if (fds[1].revents) break;
             if (ready == 0) {
-                if (o.verbose) Say(QStringLiteral("partial frame dropped"));
-                decoder.Reset();
-                continue;
+                // A pause: the partial candidate will not complete, though a frame may stand inside it.
+                decoder.Resync();
+                if (o.verbose)
+                    Say(QStringLiteral("partial frame: %1")
+                            .arg(decoder.HasPartial() ? "resynchronised" : "dropped"));
+            } else {
+                if (!(fds[0].revents & POLLIN)) {
+                    usleep(10000); // the terminal side is momentarily gone
+                    continue;
+                }
+                const QByteArray bytes = line.Read();
+                if (bytes.isEmpty()) continue;
+                if (!decoder.HasPartial()) frameStart = NowNs();
+                decoder.Feed(bytes);
             }
-            if (!(fds[0].revents & POLLIN)) {
-                usleep(10000); // the terminal side is momentarily gone
-                continue;
-            }
-            const QByteArray bytes = line.Read();
-            if (bytes.isEmpty()) continue;
-            if (!decoder.HasPartial()) frameStart = NowNs();
-            decoder.Feed(bytes);
             while (auto request = decoder.Next()) {
                 const TReply reply = device.Answer(*request);
                 if (o.verbose) Say(QStringLiteral("<- %1: %2").arg(Hex(request->bytes), reply.note));

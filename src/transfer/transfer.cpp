@@ -15,6 +15,7 @@
 #include "link/wire_commands.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "transfer/interrupted_write.h"
 
 namespace tc {
 
@@ -163,11 +164,12 @@ TPortSession::~TPortSession() {
 }
 
 QString transfer_text::WrittenWithBackup(const QString& backupFile) {
+    // The path on a line of its own, so that it is never broken in the middle.
     return Written.text() + '\n' +
-           BiText("Прежние настройки МК сохранены в файле %1",
-                  "The previous device settings are saved in the file %1")
-               .text()
-               .arg(QDir::toNativeSeparators(backupFile));
+           BiText("Прежние настройки МК сохранены в файле",
+                  "The previous device settings are saved in the file")
+               .text() +
+           '\n' + QDir::toNativeSeparators(backupFile);
 }
 
 std::optional<TConnection> ConnectToDevice(TKS_RS& link, ITransferProgress& progress, QDeadlineTimer giveUp) {
@@ -200,7 +202,8 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
     progress.SetBarVisible(true);
     progress.SetPosition(0);
     progress.ProcessEvents();
-    progress.SetCancelVisible(false);
+    // Stopping a read leaves nothing half-done: the image is taken only once it is whole.
+    progress.SetCancelVisible(true);
     TCancelScope cancel(link, progress);
 
     const int pagesPerHalf = int(device.MemorySize / (2 * PageSize));
@@ -218,6 +221,8 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
                 image.append(char(link.GetByte()));
             progress.SetPosition(int(RoundHalfEven(100.0 * page / progressBase)));
             pump.Tick();
+            // Replies that come at once leave the link's waits no turn to notice a cancel.
+            if (progress.CancelRequested()) throw TLinkCancelled();
         }
     }
     return image;
@@ -226,7 +231,12 @@ QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const 
 bool ReadDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress, QDeadlineTimer giveUp) {
     const std::optional<TConnection> device = ConnectToDevice(link, progress, giveUp);
     if (!device) return false;
-    QByteArray image = ReadImageFromDevice(link, progress, *device);
+    QByteArray image;
+    try {
+        image = ReadImageFromDevice(link, progress, *device);
+    } catch (const TLinkCancelled&) {
+        return false;
+    }
     model.ModelCode = device->ModelCode;
     model.Image = std::move(image);
     model.LoadSettingsBlocks();
@@ -257,14 +267,18 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     if (device->ModelCode != model.ModelCode) return {TWriteResult::ModelMismatch, {}};
 
     TModelRestore restore(model);
-    const QByteArray deviceImage = ReadImageFromDevice(link, progress, *device);
+    QByteArray deviceImage;
+    try {
+        deviceImage = ReadImageFromDevice(link, progress, *device);
+    } catch (const TLinkCancelled&) {
+        return {TWriteResult::Cancelled, {}};
+    }
     model.Image = deviceImage;
     model.StoreSettingsBlocks();
     if (model.Header.HardwareVariant != settingsVariant) return {TWriteResult::VariantMismatch, {}};
     CheckDescriptors(model.Image);
     const QString backup =
         WriteBackup(backupFolder, device->ModelCode, model.Header.HardwareVariant, deviceImage);
-    restore.Keep();
 
     progress.SetText(transfer_text::Writing.text());
     progress.SetPosition(0);
@@ -273,14 +287,24 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     const TImageHeader header = TImageHeader::FromImage(model.Image);
     const int count = int(header.BlockCount);
     TEventPump pump(progress);
-    for (int r = 1; r <= count; ++r) {
-        const TBlockDescriptor& d = header.Blocks[r - 1];
-        SendBlock(link, device->DeviceAddress, d.Address, model.Image.mid(d.Position(), d.DataLength()));
-        progress.SetPosition(int(RoundHalfEven(100.0 * r / count)));
-        pump.Tick();
-        // Stopping between blocks never leaves a block begun and unfinished.
-        if (progress.CancelRequested()) throw TLinkCancelled();
+    // From the first request on, the device may hold part of the new settings: whatever stops the
+    // write now must name the backup that puts it back.
+    try {
+        for (int r = 1; r <= count; ++r) {
+            const TBlockDescriptor& d = header.Blocks[r - 1];
+            SendBlock(link, device->DeviceAddress, d.Address, model.Image.mid(d.Position(), d.DataLength()));
+            progress.SetPosition(int(RoundHalfEven(100.0 * r / count)));
+            pump.Tick();
+            // Stopping between blocks never leaves a block begun and unfinished.
+            if (progress.CancelRequested()) throw TLinkCancelled();
+        }
+    } catch (const TLinkCancelled& e) {
+        throw TInterruptedWrite(e.message(), backup, true);
+    } catch (const std::exception& e) {
+        throw TInterruptedWrite(ErrorText(e), backup, false);
     }
+    // Only a finished write makes the device's image the one in hand.
+    restore.Keep();
     return {TWriteResult::Written, backup};
 }
 

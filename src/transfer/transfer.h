@@ -69,7 +69,7 @@ std::optional<TConnection> ConnectToDevice(TKS_RS& link, ITransferProgress& prog
 QByteArray ReadImageFromDevice(TKS_RS& link, ITransferProgress& progress, const TConnection& device);
 
 // Reads the device into the model over an open port: model code, image and settings blocks. False
-// when the user cancelled while connecting. A failed read leaves the model's code and image as they
+// when the user cancelled (at any time). A failed read leaves the model's code and image as they
 // were, so unsaved settings are never mixed with half a device.
 bool ReadDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
                         QDeadlineTimer giveUp = QDeadlineTimer::Forever);
@@ -84,7 +84,9 @@ struct TWriteResult {
 // Writes the model's settings blocks into the device over an open port: reads the device's current
 // image, lays the model's blocks over it and sends every block its header lists. Before anything is
 // sent, the header is checked and the device's image is kept as a settings file in backupFolder.
-// Refusals and failures before sending leave the model as it was.
+// Refusals and failures before sending leave the model as it was. A cancel is taken while reading and
+// between blocks; once the first block request went out, any stop is a TInterruptedWrite naming the
+// backup.
 TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
                                  const QString& backupFolder,
                                  QDeadlineTimer giveUp = QDeadlineTimer::Forever);

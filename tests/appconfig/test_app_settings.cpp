@@ -123,6 +123,39 @@ class TestAppSettings : public QObject {
         QCOMPARE(ini.ReadBool("Common", "Auto", true), false);
     }
 
+    // Malformed lines are left out and named; the valid keys around them are read and kept.
+    void malformedLinesCostOnlyThemselves() {
+        QString path = Path("malformed.ini");
+        QVERIFY(WriteRaw(path, "[Common]\nAuto=0\nnonsense\n[RS232]\nPort=6\n[Main\n"));
+        {
+            TAppSettings ini(path);
+            QVERIFY2(ini.ReadProblem().contains("(3, 6)"), qPrintable(ini.ReadProblem()));
+            QCOMPARE(ini.ReadBool("Common", "Auto", true), false);
+            QCOMPARE(ini.ReadInteger("RS232", "Port", 0), 6);
+            ini.WriteBool("Common", "EnglishVersion", true);
+            ini.Commit();
+        }
+        TAppSettings again(path);
+        QVERIFY(again.ReadProblem().isEmpty());
+        QCOMPARE(again.ReadInteger("RS232", "Port", 0), 6);
+        QCOMPARE(again.ReadBool("Common", "EnglishVersion", false), true);
+    }
+
+    // A file that cannot be replaced is reported and left exactly as it was.
+    void unwritableFileStaysWhole() {
+        const QString folder = Path("readonly");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/tripconf.ini";
+        QVERIFY(WriteRaw(path, "[Common]\nAuto=1\n"));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(folder).isWritable()) QSKIP("running as a user who may write anywhere");
+        TAppSettings ini(path);
+        ini.WriteBool("Common", "Auto", false);
+        QVERIFY_THROWS_EXCEPTION(Error, ini.Commit());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(ReadAll(path), QByteArray("[Common]\nAuto=1\n"));
+    }
+
     void locationBesideTheProgramOrInTheConfigFolder() {
         QString config = Path("config");
         QCOMPARE(AppSettingsPathFor(Path("bin/tripconf"), config),

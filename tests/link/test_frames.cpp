@@ -187,16 +187,44 @@ class TestFrames : public QObject {
         QCOMPARE(f2->address(), uint8_t(0xFD));
         QCOMPARE(f2->word(), uint16_t(1));
         QCOMPARE(f2->payload(), Hex("01 00"));
-        auto f3 = d.Next();
-        QVERIFY(f3 && !f3->checksumOk);
+        // A spoilt frame is never handed out; what is left of it waits as a partial candidate.
         QVERIFY(!d.Next());
-        QCOMPARE(d.SkippedBytes(), 2);
+        QVERIFY(d.HasPartial());
+        QCOMPARE(d.SkippedBytes(), 3);
 
         d.Feed(Hex("08 FD 01"));
-        QVERIFY(d.HasPartial());
         d.Reset();
+        QVERIFY(!d.HasPartial());
         d.Feed(a);
         QCOMPARE(d.Next()->bytes, a);
+    }
+
+    // One stray byte before a frame costs that byte, not the frame: at once when the candidate it
+    // starts is complete, after the pause on the line when it reaches past the frame.
+    void strayByteBeforeAFrame_data() {
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<bool>("needsPause");
+        QTest::newRow("length 6") << Hex("06") << false;
+        QTest::newRow("length 9, as long as frame and byte") << Hex("09") << false;
+        QTest::newRow("length 200") << Hex("C8") << true;
+        QTest::newRow("two bytes") << Hex("07 05") << false;
+    }
+    void strayByteBeforeAFrame() {
+        QFETCH(QByteArray, noise);
+        QFETCH(bool, needsPause);
+        const QByteArray f = Hex("08 FD 01 00 05 01 00 F4");
+        frame::TFrameDecoder d;
+        d.Feed(noise + f);
+        std::optional<frame::TFrame> got = d.Next();
+        QCOMPARE(!got, needsPause);
+        if (!got) {
+            d.Resync();
+            got = d.Next();
+        }
+        QVERIFY(got);
+        QCOMPARE(got->bytes, f);
+        QCOMPARE(d.SkippedBytes(), int(noise.size()));
+        QVERIFY(!d.HasPartial());
     }
 };
 

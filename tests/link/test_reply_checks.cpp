@@ -76,7 +76,16 @@ class TestReplyChecks : public QObject {
         QTest::newRow("length byte 0") << Hex("00") << noLink << 3;
         QTest::newRow("header 00 00 00 with a right checksum")
             << Hex("06 00 00 00 01 F9") << QStringLiteral("RS232. Exchange error.(4)") << 3;
-        QTest::newRow("only the word's high byte set") << Hex("06 00 00 01 01 F8") << QString() << 1;
+        QTest::newRow("only the address set") << Hex("06 FC 00 00 01 FD") << QString() << 1;
+        // A device answers only its own address: another address is a late reply to another request.
+        QTest::newRow("another address") << Hex("09 FD 01 00 01 00 34 12 B2") << noLink << 3;
+        QTest::newRow("address 0 with a word") << Hex("06 00 00 01 01 F8") << noLink << 3;
+        QTest::newRow("another address, then this one")
+            << Hex("09 FD 01 00 01 00 34 12 B2 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
+        QTest::newRow("stray byte before the reply")
+            << Hex("07 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
+        QTest::newRow("stray long byte before the reply")
+            << Hex("C8 09 FC 01 00 01 00 34 12 B3") << QString() << 1;
         QTest::newRow("busy") << Hex("06 FC 01 00 FF FE") << link_text::Busy.text() << 3;
         QTest::newRow("checksum off by one")
             << Hex("09 FC 01 00 01 00 34 12 B4") << QStringLiteral("RS232. Exchange error.(0)") << 3;
@@ -94,7 +103,7 @@ class TestReplyChecks : public QObject {
         const QString got = ErrorOf([&] { link->Request(0xFC, CmdIdentify); });
         QCOMPARE(got, error);
         QCOMPARE(device.Requests(), requests);
-        if (error.isEmpty()) QCOMPARE(link->RxFrame(), reply);
+        if (error.isEmpty()) QCOMPARE(link->RxFrame(), reply.right(9));
     }
 
     void bytesAfterAReplyAreDroppedBeforeTheNextRequest() {

@@ -20,6 +20,12 @@ class TestCliTransfer : public QObject {
     QTemporaryDir m_dir;
     int m_n = 0;
     QString NewPath(const char* ext) { return m_dir.filePath(QStringLiteral("f%1.%2").arg(++m_n).arg(ext)); }
+    QString WriteRaw(const QByteArray& bytes) {
+        const QString path = NewPath("bin");
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        return path;
+    }
 
   private slots:
     void readThenWriteBack_data() {
@@ -47,7 +53,7 @@ class TestCliTransfer : public QObject {
         QVERIFY2(write.exitCode == 0, qPrintable(write.errText()));
         QVERIFY2(write.outText().startsWith(
                      "The settings are recorded in the device\nThe previous device settings are "
-                     "saved in the file " +
+                     "saved in the file\n" +
                      backups),
                  qPrintable(write.outText()));
         QVERIFY(write.errText().contains("The settings are recorded..."));
@@ -126,6 +132,49 @@ class TestCliTransfer : public QObject {
                  qPrintable(r.errText()));
         sim.Stop();
         QCOMPARE(OfCommand(SimRequests(sim.Errors()), 12).size(), 0);
+    }
+
+    // A hang-up half-way through the write: the backup is named with the command that puts it back,
+    // and that command, run once the device is back, does.
+    void interruptedWriteAndItsRestore() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QByteArray device = MakeMemory(8192, plan, 21);
+        const QString file = NewPath("ordvp");
+        WriteSettingsFile(file, 1, ImageFromMemory(MakeMemory(8192, plan, 22)));
+        const QString memory = NewPath("bin");
+        QFile m(memory);
+        QVERIFY(m.open(QIODevice::WriteOnly) && m.write(device) == device.size());
+        m.close();
+        const QString port = m_dir.filePath("ttyDevice");
+        const QString backups = m_dir.filePath("interrupted backups");
+
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--memory", memory, "--hangup-after", "262", "--link", port}));
+        TCliRun r = RunCli({"write", "--port", port, "--backup-dir", backups, "--lang", "en", file});
+        QCOMPARE(r.exitCode, 1);
+        const QByteArray mixed = sim.Stop();
+        QVERIFY(mixed != device);
+        const QString restore = r.errText().section("    ", -1).trimmed();
+        QVERIFY2(r.errText().contains(link_text::NoLink.text() +
+                                      "\nThe write was interrupted: the device may now hold a mix of old and "
+                                      "new settings. The previous device settings are saved in the file\n" +
+                                      backups + "/"),
+                 qPrintable(r.errText()));
+        QVERIFY2(
+            r.errText().contains("To put the previous settings back, connect the device again and run:\n"),
+            qPrintable(r.errText()));
+        QVERIFY2(restore.startsWith("tripconf-cli write --port " + port + " --backup-dir '" + backups +
+                                    "' '" + backups + "/"),
+                 qPrintable(restore));
+
+        TSimProcess again;
+        QVERIFY(again.Start({"--memory", WriteRaw(mixed), "--link", port}));
+        QProcess sh;
+        sh.start("/bin/sh", {"-c", CliPath() + restore.mid(QString("tripconf-cli").size())});
+        QVERIFY(sh.waitForFinished(60000));
+        QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
+        QCOMPARE(again.Stop(), device);
     }
 
     void usageErrors() {

@@ -113,8 +113,8 @@ class TestTransfer : public QObject {
         }
         QCOMPARE(progress.texts,
                  (QStringList{transfer_text::Connecting.text(), transfer_text::Reading.text()}));
-        QVERIFY(progress.cancelWasShown);
-        QVERIFY(!progress.cancelVisible);
+        // Reading can be stopped to its end.
+        QVERIFY(progress.cancelVisible);
         QCOMPARE(progress.positions.size(), memorySize / 32 - 2 + 1);
         QCOMPARE(progress.positions.first(), 0);
         QCOMPARE(progress.positions.last(), 100);
@@ -342,6 +342,27 @@ class TestTransfer : public QObject {
         QVERIFY_THROWS_EXCEPTION(Error, ConnectToDevice(*link, progress, QDeadlineTimer(500)));
     }
 
+    // Cancelling half-way through the pages ends the read at once and leaves the settings in hand.
+    void cancelWhileReadingPages() {
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--reply-delay", "3", "--verbose"}));
+        auto link = LinkTo(sim.Path());
+        TMK model;
+        model.Image = QByteArray(100, 'k');
+        TRecordingProgress progress;
+        progress.cancelWhen = [&] { return progress.positions.size() > 20; };
+        bool read = true;
+        {
+            TPortSession session(*link);
+            read = ReadDeviceSettings(*link, model, progress);
+        }
+        QVERIFY(!read);
+        QCOMPARE(model.Image, QByteArray(100, 'k'));
+        sim.Stop();
+        const int pages = int(OfCommand(SimRequests(sim.Errors()), CmdReadPage).size());
+        QVERIFY2(pages > 15 && pages < 40, qPrintable(QString::number(pages)));
+    }
+
     void deviceStopsAnsweringMidRead() {
         TSimProcess sim;
         QVERIFY(sim.Start({"--hangup-after", "60"}));
@@ -358,6 +379,39 @@ class TestTransfer : public QObject {
         QVERIFY(!link->IsOpen());
         QCOMPARE(model.Image, QByteArray(100, 'k'));
         QCOMPARE(model.ModelCode, uint16_t(9));
+    }
+
+    // A device that answers 150 ms late, past the 100 ms of a probe: its late replies must never make
+    // another address look like the device, so no page is ever asked of an address it does not have.
+    void lateDeviceNeverReadAtAnotherAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("0xFC") << "0xFC";
+        QTest::newRow("0xFD") << "0xFD";
+    }
+    void lateDeviceNeverReadAtAnotherAddress() {
+        QFETCH(QString, address);
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--address", address, "--reply-delay", "150", "--verbose"}));
+        auto link = LinkTo(sim.Path());
+        TMK model;
+        TRecordingProgress progress;
+        QString error;
+        bool read = false;
+        try {
+            TPortSession session(*link);
+            read = ReadDeviceSettings(*link, model, progress, QDeadlineTimer(2500));
+        } catch (const Error& e) {
+            error = e.message();
+        }
+        sim.Stop();
+        const QList<TSimRequest> requests = SimRequests(sim.Errors());
+        QVERIFY(!requests.isEmpty());
+        const uint8_t own = uint8_t(address.toUInt(nullptr, 16));
+        for (const TSimRequest& r : OfCommand(requests, CmdReadPage))
+            QCOMPARE(r.address, own);
+        // Either it connected at the right address, or it kept saying it cannot.
+        if (!read) QCOMPARE(error, link_text::NoLink.text());
+        QVERIFY(!read || !OfCommand(requests, CmdReadPage).isEmpty());
     }
 
     void backupNames() {

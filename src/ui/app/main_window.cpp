@@ -19,7 +19,9 @@
 #include "link/device_protocol.h"
 #include "link/device_search.h"
 #include "link/link_texts.h"
+#include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
 #include "ui/app/device_picture_ui.h"
 #include "ui/app/main_window_texts.h"
@@ -259,6 +261,7 @@ void TMainForm::FormShow() {
         }
         m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
+        settingsError = ini->ReadProblem();
         LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
     } catch (const std::exception& e) {
         settingsError = ErrorText(e);
@@ -307,6 +310,7 @@ void TMainForm::FormClose() {
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
         SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+        ini->Commit();
     });
 }
 
@@ -359,7 +363,8 @@ void TMainForm::bEditParamsClick() {
 }
 
 void TMainForm::bViewJournalsClick() {
-    m_model->ViewJournals();
+    // A journal cleared and confirmed is an unsaved change like an edit.
+    if (m_model->ViewJournals()) m_modified = true;
 }
 
 void TMainForm::bViewOscClick() {
@@ -402,20 +407,51 @@ void TMainForm::ReadSettingsFromDevice() {
     // The port is closed and the progress window gone before the user reads why.
     if (!failure.isEmpty()) {
         SetImageButtons(false);
-        ShowError(failure);
+        ShowError(link_text::WithAdvice(failure));
     }
 }
 
 void TMainForm::WriteSettingsToDevice() {
+    QString restoreFrom;
+    try {
+        WriteModelToDevice(*m_model);
+        return;
+    } catch (const TInterruptedWrite& e) {
+        restoreFrom = e.BackupFile();
+        if (!OfferRestore(e.Reason(), restoreFrom)) return;
+    }
+    // The backup holds every block the device had: writing it like any settings file puts them back.
+    // It is read afresh each time, so a failed restore can be tried again.
+    for (;;) {
+        TMK backup;
+        try {
+            LoadModelFromFile(backup, restoreFrom);
+            WriteModelToDevice(backup);
+            return;
+        } catch (const TInterruptedWrite& e) {
+            if (!OfferRestore(e.Reason(), restoreFrom)) return;
+        } catch (const std::exception& e) {
+            if (!OfferRestore(ErrorText(e), restoreFrom)) return;
+        }
+    }
+}
+
+bool TMainForm::OfferRestore(const QString& reason, const QString& backupFile) {
+    return ShowErrorWithAction(transfer_text::Interrupted(link_text::WithAdvice(reason), backupFile) + '\n' +
+                                   transfer_text::RestoreHint(),
+                               transfer_text::RestoreButton());
+}
+
+void TMainForm::WriteModelToDevice(TMK& model) {
     if (!FindDevice()) return;
-    TBusyScope busy(*this);
     TWriteResult result;
     {
+        TBusyScope busy(*this);
         TPortSession session(*m_link);
         TProgressDlg progress(this);
         progress.show();
         result =
-            WriteDeviceSettings(*m_link, *m_model, progress,
+            WriteDeviceSettings(*m_link, model, progress,
                                 m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
     }
     switch (result.kind) {

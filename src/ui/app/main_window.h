@@ -84,6 +84,10 @@ class TMainForm : public QWidget {
 
     void ReadSettingsFromDevice();
     void WriteSettingsToDevice();
+    // One write of these settings; a write stopped half-way leaves as TInterruptedWrite.
+    void WriteModelToDevice(TMK& model);
+    // The interrupted-write message; true when the user asks to write the backup back.
+    bool OfferRestore(const QString& reason, const QString& backupFile);
     // FindDevice, reporting a failed search; false ends the procedure.
     bool FindDevice();
 

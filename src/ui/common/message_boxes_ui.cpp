@@ -1,8 +1,11 @@
 #include "ui/common/message_boxes_ui.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/errors.h"
 
@@ -23,6 +26,7 @@ struct BoxLook {
 BoxLook Look(MessageKind kind) {
     switch (kind) {
     case MessageKind::Error:
+    case MessageKind::ErrorWithAction:
         return {QMessageBox::Critical, "Error"};
     case MessageKind::Information:
         return {QMessageBox::Information, "Information"};
@@ -41,27 +45,48 @@ QWidget* BoxParent() {
 }
 
 // Returns true when the box was answered Yes (always true for the OK boxes).
-bool Run(MessageKind kind, const QString& text) {
+bool Run(MessageKind kind, const QString& text, const QString& action = {}) {
     if (Hook()) return Hook()(kind, text);
-    std::unique_ptr<QMessageBox> box = CreateMessageBox(kind, text, BoxParent());
+    std::unique_ptr<QMessageBox> box = CreateMessageBox(kind, text, BoxParent(), action);
     box->exec();
+    if (kind == MessageKind::ErrorWithAction)
+        return box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::ActionRole;
     return kind != MessageKind::Confirm || box->clickedButton() == box->defaultButton();
+}
+
+// A file path on a line of its own is shown whole: a box as wide as that line, up to most of the
+// screen, so that the label never wraps it at one of its blanks.
+void KeepPathLinesWhole(QMessageBox& box, const QString& text) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        if (line.contains('/') || line.contains('\\'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest == 0) return;
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int limit = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+    label->setMinimumWidth(std::min(widest + 4, limit));
 }
 
 } // namespace
 
-std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent) {
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent,
+                                              const QString& action) {
     BoxLook look = Look(kind);
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(look.icon);
     box->setWindowTitle(QString::fromLatin1(look.title));
     box->setText(text);
+    KeepPathLinesWhole(*box, text);
     if (kind == MessageKind::Confirm) {
         QPushButton* yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
         QPushButton* no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
         box->setDefaultButton(yes);
         box->setEscapeButton(no);
     } else {
+        if (kind == MessageKind::ErrorWithAction) box->addButton(action, QMessageBox::ActionRole);
         QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
@@ -77,6 +102,9 @@ void ShowInformation(const QString& text) {
 }
 bool AskYesNo(const QString& text) {
     return Run(MessageKind::Confirm, text);
+}
+bool ShowErrorWithAction(const QString& text, const QString& action) {
+    return Run(MessageKind::ErrorWithAction, text, action);
 }
 
 void HandleEscapedError(const std::exception& e) {

@@ -16,6 +16,8 @@ namespace tc {
 void ShowError(const QString& text);
 void ShowInformation(const QString& text);
 bool AskYesNo(const QString& text); // true for Yes
+// An error box with a button that offers a way out besides "OK"; true when that button was pressed.
+bool ShowErrorWithAction(const QString& text, const QString& action);
 
 // Shows the text of an error that escaped an event handler; the program keeps running.
 void HandleEscapedError(const std::exception& e);
@@ -25,13 +27,15 @@ void HandleEscapedError(const std::exception& e);
 bool RunShowingErrors(const std::function<void()>& work,
                       const std::function<void(const QString&)>& show = {});
 
-enum class MessageKind { Error, Information, Confirm };
+enum class MessageKind { Error, Information, Confirm, ErrorWithAction };
 
-// The box as it will be shown, not yet run (for screenshots).
-std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent);
+// The box as it will be shown, not yet run (for screenshots). `action` is the extra button of
+// ErrorWithAction.
+std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& text, QWidget* parent,
+                                              const QString& action = {});
 
 // While a hook is set, every box calls it instead of showing itself; its result is the answer of
-// AskYesNo. Lets tests answer and record the boxes. Returns the previous hook.
+// AskYesNo and ShowErrorWithAction. Lets tests answer and record the boxes. Returns the previous hook.
 using MessageHook = std::function<bool(MessageKind kind, const QString& text)>;
 MessageHook SetMessageHook(MessageHook hook);
 

@@ -1,12 +1,18 @@
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 #include "common/language.h"
 #include "link/device_protocol.h"
@@ -20,6 +26,7 @@
 #include "support/shots.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
+#include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
 #include "ui/app/application_ui.h"
 #include "ui/app/main_window.h"
@@ -106,7 +113,7 @@ class TestMainWindow : public QObject {
     QStringList ErrorsShown() const {
         QStringList out;
         for (const TShown& s : m_shown)
-            if (s.kind == MessageKind::Error) out << s.text;
+            if (s.kind == MessageKind::Error || s.kind == MessageKind::ErrorWithAction) out << s.text;
         return out;
     }
 
@@ -120,7 +127,8 @@ class TestMainWindow : public QObject {
         m_modelDialogs.onError = [](const QString& text) { tc::ShowError(text); };
         SetMessageHook([this](MessageKind kind, const QString& text) {
             m_shown.append({kind, text});
-            if (kind != MessageKind::Confirm || m_answers.empty()) return true;
+            const bool asks = kind == MessageKind::Confirm || kind == MessageKind::ErrorWithAction;
+            if (!asks || m_answers.empty()) return kind != MessageKind::ErrorWithAction;
             bool a = m_answers.front();
             m_answers.pop_front();
             return a;
@@ -193,6 +201,82 @@ class TestMainWindow : public QObject {
               QString("Height=%1\n").arg(frame.height()), QString("State=0\n"), QString("Left=0\n"),
               QString("Top=33\n"), QString("[RS232]\nPort=")})
             QVERIFY2(ini.contains(line.toUtf8()), ini.constData());
+    }
+
+    // A malformed line costs only itself: the valid keys are read, the problem is named as a read
+    // problem, and the file is written whole at the end.
+    void malformedSettingsFile() {
+        WriteIni("[Common]\nAuto=0\nthis line is broken\nEnglishVersion=1\n[MainWindow\n[RS232]\nPort=1\n");
+        Open();
+        QVERIFY(!Child<QCheckBox>("cbAuto")->isChecked());
+        QVERIFY(IsEnglish());
+        // (the other message says that no serial port is free for the port chosen by hand)
+        QTRY_VERIFY(!ErrorsShown().isEmpty());
+        QVERIFY2(ErrorsShown()[0].contains("can not be read (3, 5)"), qPrintable(ErrorsShown().join('\n')));
+        m_shown.clear();
+        QVERIFY(m_form->close());
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        const QByteArray ini = ReadIni();
+        QVERIFY2(ini.contains("[Common]\nAuto=0\nEnglishVersion=1\n") && ini.contains("[MainWindow]\n") &&
+                     ini.contains("Top=") && !ini.contains("broken"),
+                 ini.constData());
+    }
+
+    // A place on no screen is not restored (nor saved back): the window is centred.
+    void offScreenPlacementIsCentred_data() {
+        QTest::addColumn<QByteArray>("placement");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("far below") << QByteArray("Left=10\nTop=99999") << false;
+        QTest::newRow("far right") << QByteArray("Left=40000\nTop=10") << false;
+        QTest::newRow("on the screen") << QByteArray("Left=12\nTop=34") << true;
+    }
+    void offScreenPlacementIsCentred() {
+        QFETCH(QByteArray, placement);
+        QFETCH(bool, kept);
+        WriteIni("[MainWindow]\nState=0\n" + placement + "\n");
+        Open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = m_form->frameGeometry();
+        if (kept) {
+            QCOMPARE(frame.topLeft(), QPoint(12, 34));
+        } else {
+            QVERIFY(screen.intersects(frame));
+            QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 2);
+        }
+        QVERIFY(m_form->close());
+        QVERIFY(!ReadIni().contains("Top=99999"));
+        QVERIFY(!ReadIni().contains("Left=40000"));
+    }
+
+    // An OK in the journals viewer that changed the image is an unsaved change; one that changed
+    // nothing is not.
+    void journalsOkMarksTheSettingsChanged_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("cleared, OK") << true << true << true;
+        QTest::newRow("nothing changed, OK") << true << false << false;
+        QTest::newRow("cleared, Cancel") << false << true << false;
+    }
+    void journalsOkMarksTheSettingsChanged() {
+        QFETCH(bool, confirm);
+        QFETCH(bool, change);
+        QFETCH(bool, modified);
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        Open();
+        m_files->openName = SaveFile("journals.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        m_modelDialogs.journals = [&](TMK& model) {
+            if (change) model.Blocks[6].fill(0);
+            return confirm;
+        };
+        Button("bViewJournals")->click();
+        QCOMPARE(m_form->Modified(), modified);
+        // Closing asks about them like about an edit.
+        m_answers = {false};
+        QVERIFY(m_form->close());
+        QCOMPARE(m_shown.size(), modified ? 1 : 0);
     }
 
     void buttonStateTable() {
@@ -325,7 +409,8 @@ class TestMainWindow : public QObject {
             checkedWhileBusy = !Button("bGetParams")->isEnabled() && !Button("bLoadParams")->isEnabled() &&
                                ImageButtonsEnabled(false) && m_form->Busy();
             QCOMPARE(progress->windowTitle(), QString("Progress..."));
-            QVERIFY(progress->bCancel->isHidden());
+            // Reading can be stopped at any time.
+            QVERIFY(progress->bCancel->isVisible());
             QVERIFY(SaveShot(*progress, "progress-reading-ru"));
         });
         probe.start(5);
@@ -370,7 +455,10 @@ class TestMainWindow : public QObject {
         QVERIFY(ImageButtonsEnabled(true));
         const QByteArray image = m_form->Model()->Image;
         Button("bGetParams")->click();
-        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
+        QCOMPARE(ErrorsShown(),
+                 QStringList{link_text::NoLink.text() +
+                             "\nМК не отвечает. Проверьте, что МК включён и кабель подключён, и "
+                             "повторите."});
         QVERIFY(ImageButtonsEnabled(false));
         QVERIFY(Button("bGetParams")->isEnabled());
         QVERIFY(!m_form->Link()->IsOpen());
@@ -378,28 +466,124 @@ class TestMainWindow : public QObject {
         QCOMPARE(m_form->Model()->Image, image);
     }
 
-    // The error escapes the button's handler: the general handler shows it after the clean-up.
-    void deviceStopsAnsweringDuringTheWrite() {
+    // A cable pulled half-way through the write: the message names the backup, and its button puts the
+    // device back as it was once it answers again.
+    void interruptedWriteOffersTheBackup() {
         TBlockPlan plan;
         plan.dataLengths = ModelDataLengths();
-        TSimProcess sim;
+        const QByteArray device = MakeMemory(8192, plan, 11);
+        const QString link = m_dir.filePath("dev-interrupted");
+        auto sim = std::make_unique<TSimProcess>();
         // The identify request and 254 pages, then a few block requests.
-        QVERIFY(sim.Start({"--hangup-after", "270"}));
-        WriteIniForSim(sim);
+        QVERIFY(sim->Start(
+            {"--memory", WriteRawIn(m_dir.path(), "interrupted.bin", device), "--hangup-after", "270", "--link", link}));
+        WriteIni("[Common]\nAuto=0\n[RS232]\nPort=1\nExtraPorts=" + link.toUtf8() + "\n");
         Open();
         m_files->openName = SaveFile("to-write.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 10)));
         Button("bLoadParams")->click();
         Button("bEditParams")->click();
-        // A real click: the error leaves through the application's own event handling.
+        const QByteArray inHand = m_form->Model()->Image;
+
+        // At the message the device is plugged in again, holding what the cut-off write left.
+        QByteArray mixed;
+        bool cleanedUp = false, restarted = false;
+        SetMessageHook([&](MessageKind kind, const QString& text) -> bool {
+            m_shown.append({kind, text});
+            if (kind != MessageKind::ErrorWithAction) return true;
+            cleanedUp = !m_form->Link()->IsOpen() && !m_form->findChild<TProgressDlg*>();
+            mixed = sim->Stop();
+            sim = std::make_unique<TSimProcess>();
+            restarted = sim->Start({"--memory", WriteRawIn(m_dir.path(), "mixed.bin", mixed), "--link", link});
+            return true;
+        });
+        // A real click: nothing may escape the button's handler.
         QTest::mouseClick(Button("bSetParams"), Qt::LeftButton);
-        QCOMPARE(ErrorsShown(), QStringList{link_text::NoLink.text()});
-        QVERIFY(!m_form->Link()->IsOpen());
-        QVERIFY(!m_form->findChild<TProgressDlg*>());
-        QVERIFY(!m_form->Busy());
+        QVERIFY(cleanedUp && restarted);
+        QCOMPARE(m_shown.size(), 2);
+        QCOMPARE(m_shown[0].kind, MessageKind::ErrorWithAction);
+        const QString backups = m_dir.filePath(QStringLiteral("backups%1").arg(m_case));
+        const QStringList files = QDir(backups).entryList({"*.ordvp"}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 2); // before the write, and the mixed state before the restore
+        const QStringList lines = m_shown[0].text.split('\n');
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], link_text::NoLink.text());
+        QVERIFY(lines[1].startsWith("МК не отвечает."));
+        QVERIFY(lines[2].contains("смесь старых и новых настроек"));
+        QVERIFY(files.contains(QFileInfo(lines[3]).fileName()));
+        QCOMPARE(ReadSettingsFile(QDir::fromNativeSeparators(lines[3])).Image, ImageFromMemory(device));
+        QVERIFY(lines[4].contains("«Записать резервную копию в МК»"));
+        QVERIFY(mixed != device);
+        QCOMPARE(m_shown[1].kind, MessageKind::Information);
+        QVERIFY(m_shown[1].text.startsWith("Настройки записаны в МК\n"));
+        QCOMPARE(sim->Stop(), device);
+        // Neither the cut-off write nor the restore touched the settings in hand.
+        QCOMPARE(m_form->Model()->Image, inHand);
         // Writing changes neither the buttons nor the modified mark.
+        QVERIFY(!m_form->Busy());
         QVERIFY(ImageButtonsEnabled(true));
-        QVERIFY(Button("bGetParams")->isEnabled());
         QVERIFY(m_form->Modified());
+    }
+
+    void interruptedWriteMessageInBothLanguages() {
+        Open();
+        const QString backup =
+            QDir::homePath() + "/.local/share/tripconf/backups/2024-10-04 13-05-22 Ordavel.ordvp";
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            std::unique_ptr<QMessageBox> box = CreateMessageBox(
+                MessageKind::ErrorWithAction,
+                transfer_text::Interrupted(link_text::WithAdvice(link_text::NoLink.text()), backup) + '\n' +
+                    transfer_text::RestoreHint(),
+                m_form.get(), transfer_text::RestoreButton());
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            QVERIFY(box->findChild<QPushButton*>() != nullptr);
+            QCOMPARE(box->buttons().size(), 2);
+            QVERIFY(SaveShot(*box, english ? "interrupted-write-en" : "interrupted-write-ru"));
+        }
+        // Every link error keeps its text and gets a plain second line.
+        const QStringList errors = {link_text::NoLink.text(), link_text::DelayWithinBlock.text(),
+                                    link_text::ExchangeErrorAt(0), link_text::ExchangeErrorAt(4),
+                                    link_text::Busy.text()};
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            for (int i = 0; i < errors.size(); ++i) {
+                const QString text = link_text::WithAdvice(errors[i]);
+                QCOMPARE(text.section('\n', 0, 0), errors[i]);
+                QVERIFY(!text.section('\n', 1).isEmpty());
+                std::unique_ptr<QMessageBox> box = CreateMessageBox(MessageKind::Error, text, m_form.get());
+                box->show();
+                QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+                QVERIFY(SaveShot(*box, QString("link-error-%1-%2").arg(i).arg(english ? "en" : "ru")));
+            }
+            std::unique_ptr<QMessageBox> box = CreateMessageBox(
+                MessageKind::Information, transfer_text::WrittenWithBackup(backup), m_form.get());
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            QVERIFY(SaveShot(*box, QString("written-%1").arg(english ? "en" : "ru")));
+        }
+    }
+
+    // A write the firmware check refuses leaves the settings in hand byte for byte.
+    void refusedWriteKeepsTheSettings() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QByteArray fileImage = ImageFromMemory(MakeMemory(8192, plan, 12));
+        plan.hardwareVariant = 3;
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--model", "1", "--memory", WriteRawIn(m_dir.path(), "variant3.bin", MakeMemory(8192, plan, 13))}));
+        WriteIniForSim(sim);
+        Open();
+        const QString loaded = SaveFile("variant0.ordvp", 1, fileImage);
+        m_files->openName = loaded;
+        Button("bLoadParams")->click();
+        Button("bSetParams")->click();
+        QCOMPARE(ErrorsShown(), QStringList{"Версия настроек не совпадает с версией прошивки!"});
+        m_files->saveName = m_dir.filePath("after-refusal.ordvp");
+        Button("bSaveParams")->click();
+        QFile a(loaded), b(m_files->saveName);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
     }
 
     void cancelWhileConnectingThroughTheWindow() {
