@@ -95,7 +95,8 @@ void CommitText(TSettingsForm& form, const QString& name, const QString& text) {
     const qsizetype row = c->state.keys.indexOf(key);
     if (row < 0) throw TRefused(QStringLiteral("%1 has no row %2").arg(control).arg(key));
     // A double-click changes a row; the selection grid only drops rows.
-    const bool selected = c->state.cells.value(row).typeId() == QMetaType::Bool ? c->state.cells[row].toBool() : true;
+    const bool selected =
+        c->state.cells.value(row).typeId() == QMetaType::Bool ? c->state.cells[row].toBool() : true;
     if (selected != wanted) form.Commit(control, TValue::Index(int(row)));
 }
 

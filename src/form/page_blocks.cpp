@@ -29,9 +29,11 @@ std::span<const TRow> BlocksRows() {
 }
 
 BiText BlocksHelpText() {
-    return {"Двойной щелчок в левой \r\nтаблице меняет выбор\r\n\r\nДвойной щелчок в правой \r\nтаблице отменяет выбор",
-            "Double-click in the left table changes the selection\r\nDouble-click in the right table cancels the "
-            "selection"};
+    return {
+        "Двойной щелчок в левой \r\nтаблице меняет выбор\r\n\r\nДвойной щелчок в правой \r\nтаблице отменяет "
+        "выбор",
+        "Double-click in the left table changes the selection\r\nDouble-click in the right table cancels the "
+        "selection"};
 }
 
 } // namespace tc::form

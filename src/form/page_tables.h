@@ -11,9 +11,9 @@ namespace tc::form {
 std::span<const TPageRow> FormPages();
 std::span<const TGroupRow> FormGroups();
 
-std::span<const TRow> CorrRows(); // tsCorr
-std::span<const TRow> MethRows(); // tsMeth
-std::span<const TRow> LimRows();  // tsLim
+std::span<const TRow> CorrRows();        // tsCorr
+std::span<const TRow> MethRows();        // tsMeth
+std::span<const TRow> LimRows();         // tsLim
 std::span<const TRow> BlocksRows();      // tsBlocks
 std::span<const TRow> UniMeasRows();     // tsUniMeas
 std::span<const TRow> ServiceInfoRows(); // tsServiceInfo

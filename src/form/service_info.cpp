@@ -25,7 +25,9 @@ std::vector<std::pair<QString, QString>> ServiceInfo(const TFormContext& c) {
     const TBlocks& b = *c.blocks;
     const QByteArray& b10 = b[10];
     std::vector<std::pair<QString, QString>> rows;
-    auto add = [&](const BiText& caption, const QString& value) { rows.emplace_back(caption.text(en), value); };
+    auto add = [&](const BiText& caption, const QString& value) {
+        rows.emplace_back(caption.text(en), value);
+    };
     auto number = [&](int byte) { return QString::number(le::u8(b10, byte)); };
     auto yesNo = [&](int bit, const BiText& yes) {
         return c.OptionBit(bit) ? yes.text(en) : BiText("Нет", "No").text(en);
@@ -55,7 +57,8 @@ std::vector<std::pair<QString, QString>> ServiceInfo(const TFormContext& c) {
     const bool accel = c.Caps().HasAccelerometer;
     add({"Макс. температура по акселерометру", "Accelerometer max.temper"},
         accel ? QString::number(le::u8(b[13], 8)) : QString());
-    add({"Калибровка акселерометра", "Accelerometer calibration"}, accel ? AccelerometerCalibration(b) : QString());
+    add({"Калибровка акселерометра", "Accelerometer calibration"},
+        accel ? AccelerometerCalibration(b) : QString());
     return rows;
 }
 

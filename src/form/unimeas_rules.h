@@ -1,4 +1,5 @@
-// The universal input page: when its controls show, and the rule that keeps the two calibration readings apart.
+// The universal input page: when its controls show, and the rule that keeps the two calibration readings
+// apart.
 #pragma once
 
 namespace tc::form {

@@ -177,8 +177,9 @@ class TestFormCli : public QObject {
         const QString in = path("truck.ordvp");
         WriteSettingsFile(in, kTruck, m.model.Image);
         const QString out = path("truck-systems.ordvp");
-        const TCliRun r = RunCli({"edit", in, "--set", "sgAllBlocks.93=true", "--set", "sgAllBlocks.8=true",
-                                  "--set", "sgUsedBlocks.8=false", "--set", "sgAllBlocks.164=false", "-o", out});
+        const TCliRun r =
+            RunCli({"edit", in, "--set", "sgAllBlocks.93=true", "--set", "sgAllBlocks.8=true", "--set",
+                    "sgUsedBlocks.8=false", "--set", "sgAllBlocks.164=false", "-o", out});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         TEditorModel after(kTruck, 0);
         after.model.Image = ReadSettingsFile(out).Image;
@@ -197,9 +198,10 @@ class TestFormCli : public QObject {
         QCOMPARE(row93, 29);
         for (int i = 0; i < ticks.size(); ++i)
             QCOMPARE(ticks[i].toBool(), i == row93);
-        QCOMPARE(Line(shown, "sgUsedBlocks"),
-                 QStringLiteral(R"("sgUsedBlocks": {"visible": true, "enabled": true, "caption": "Selected", )"
-                                R"("items": ["Доп.устройства"], "value": [93]},)"));
+        QCOMPARE(
+            Line(shown, "sgUsedBlocks"),
+            QStringLiteral(R"("sgUsedBlocks": {"visible": true, "enabled": true, "caption": "Selected", )"
+                           R"("items": ["Доп.устройства"], "value": [93]},)"));
 
         ExpectRefused(in, {"sgAllBlocks.25=true"}, "sgAllBlocks has no row 25");
         ExpectRefused(in, {"sgAllBlocks.93=yes"}, "sgAllBlocks");

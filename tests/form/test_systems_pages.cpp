@@ -18,9 +18,9 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kTruck = 0x8002;  // CAN with J1939 extended
-constexpr uint16_t kNoCan = 0x0201;  // no CAN
-constexpr uint16_t kHybrid = 0x0105; // variant 6
+constexpr uint16_t kTruck = 0x8002;    // CAN with J1939 extended
+constexpr uint16_t kNoCan = 0x0201;    // no CAN
+constexpr uint16_t kHybrid = 0x0105;   // variant 6
 constexpr uint16_t kUniInput = 0x0A01; // variant 10
 constexpr uint16_t kBoat = 0x0E01;
 
@@ -80,11 +80,12 @@ class TestSystemsPages : public QObject {
         QTest::addColumn<QList<int>>("present"); // in this order, each right after the one before
         QTest::addColumn<QList<int>>("absent");
         // 93 sits between the first always-group (ending with 118) and the second (starting with 27).
-        QTest::newRow("CAN, J1939 extended") << int(kTruck) << 0 << 1 << 128 << QList<int>{118, 93, 27}
-                                             << QList<int>{25, 78, 143};
-        QTest::newRow("no CAN") << int(kNoCan) << 0 << 41 << 128 << QList<int>{118, 25, 27} << QList<int>{93, 78};
-        QTest::newRow("hybrid entry") << int(kHybrid) << 6 << 234 << 152 << QList<int>{77, 78, 79, 80, 140}
-                                      << QList<int>{93, 25};
+        QTest::newRow("CAN, J1939 extended")
+            << int(kTruck) << 0 << 1 << 128 << QList<int>{118, 93, 27} << QList<int>{25, 78, 143};
+        QTest::newRow("no CAN") << int(kNoCan) << 0 << 41 << 128 << QList<int>{118, 25, 27}
+                                << QList<int>{93, 78};
+        QTest::newRow("hybrid entry")
+            << int(kHybrid) << 6 << 234 << 152 << QList<int>{77, 78, 79, 80, 140} << QList<int>{93, 25};
         QTest::newRow("hybrid device, plain entry")
             << int(kHybrid) << 6 << 12 << 127 << QList<int>{118, 27} << QList<int>{93, 25, 78, 151};
     }
@@ -112,7 +113,8 @@ class TestSystemsPages : public QObject {
             QCOMPARE(Row(f, "sgAllBlocks", id), -1);
         if (rows == 152) { // the hybrid rows keep 143 twice, and 109 and 132 share a name
             QCOMPARE(all.state.keys.count(143), 2);
-            QCOMPARE(all.state.items[Row(f, "sgAllBlocks", 109)], all.state.items[Row(f, "sgAllBlocks", 132)]);
+            QCOMPARE(all.state.items[Row(f, "sgAllBlocks", 109)],
+                     all.state.items[Row(f, "sgAllBlocks", 132)]);
         }
     }
 
@@ -329,13 +331,33 @@ class TestSystemsPages : public QObject {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("expected"); // rows 11 to 22
         QTest::newRow("ru, accelerometer") << false << int(kBoat)
-                                           << QStringList{"0A", "-2", "1234 0000 0000 0000 0000 0000 0000 0000 "
-                                                                      "0000 0000 0000 0000 0000 0000 0000 00FF ",
-                                                          "BEEF", "513", "Да", "Нет", "Нет", "Да", "Да", "77", "-3"};
+                                           << QStringList{"0A",
+                                                          "-2",
+                                                          "1234 0000 0000 0000 0000 0000 0000 0000 "
+                                                          "0000 0000 0000 0000 0000 0000 0000 00FF ",
+                                                          "BEEF",
+                                                          "513",
+                                                          "Да",
+                                                          "Нет",
+                                                          "Нет",
+                                                          "Да",
+                                                          "Да",
+                                                          "77",
+                                                          "-3"};
         QTest::newRow("en, none") << true << int(kTruck)
-                                  << QStringList{"0A", "-2", "1234 0000 0000 0000 0000 0000 0000 0000 "
-                                                             "0000 0000 0000 0000 0000 0000 0000 00FF ",
-                                                 "BEEF", "513", "Yas", "No", "No", "Yes", "Yes", "", ""};
+                                  << QStringList{"0A",
+                                                 "-2",
+                                                 "1234 0000 0000 0000 0000 0000 0000 0000 "
+                                                 "0000 0000 0000 0000 0000 0000 0000 00FF ",
+                                                 "BEEF",
+                                                 "513",
+                                                 "Yas",
+                                                 "No",
+                                                 "No",
+                                                 "Yes",
+                                                 "Yes",
+                                                 "",
+                                                 ""};
     }
     void serviceInfo() {
         QFETCH(bool, english);
