@@ -46,7 +46,7 @@ int RunEdit(const Args& args) {
         TEditSession session(model, TEditKind::Settings);
         form::TSettingsForm form(session);
         for (const auto& [name, text] : sets)
-            form.Commit(name, ValueFromText(form, name, text));
+            CommitText(form, name, text);
         if (args.has(QStringLiteral("cancel")))
             form.Cancel();
         else

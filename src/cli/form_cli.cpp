@@ -8,7 +8,22 @@ using namespace tc::form;
 
 namespace {
 
+// A grid's value: one tick, identifier or text per row.
+QString CellsJson(const TControl& c) {
+    QStringList cells;
+    for (const QVariant& v : c.state.cells) {
+        if (v.typeId() == QMetaType::Bool)
+            cells << (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        else if (v.typeId() == QMetaType::Int)
+            cells << QString::number(v.toInt());
+        else
+            cells << JsonQuote(v.toString());
+    }
+    return QLatin1Char('[') + cells.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+
 QString ValueJson(const TControl& c) {
+    if (c.row->kind == TKind::Grid) return CellsJson(c);
     const TValue& v = c.state.value;
     switch (v.Type()) {
     case TValue::TType::None:
@@ -26,7 +41,7 @@ QString ValueJson(const TControl& c) {
 }
 
 bool HasItems(TKind kind) {
-    return kind == TKind::Radio || kind == TKind::List;
+    return kind == TKind::Radio || kind == TKind::List || kind == TKind::Grid;
 }
 
 } // namespace
@@ -58,6 +73,31 @@ QString FormJson(const TSettingsForm& form) {
     }
     return QStringLiteral("{\n  \"pages\": {\n%1\n  },\n  \"controls\": {\n%2\n  }\n}\n")
         .arg(pages.join(QLatin1String(",\n")), controls.join(QLatin1String(",\n")));
+}
+
+void CommitText(TSettingsForm& form, const QString& name, const QString& text) {
+    // GRID.ID names a grid's row by its identifier.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString control = dot < 0 ? name : name.left(dot);
+    const TControl* c = form.Find(control);
+    if (!c) throw TRefused(QStringLiteral("unknown control %1").arg(name));
+    // The user goes to the control's page first; some pages rebuild themselves then.
+    form.ActivatePage(QLatin1String(c->page->name));
+    if (c->row->kind != TKind::Grid) {
+        form.Commit(name, ValueFromText(form, name, text));
+        return;
+    }
+    bool ok = false;
+    const int key = dot < 0 ? -1 : name.mid(dot + 1).toInt(&ok);
+    const bool wanted = text == QLatin1String("true");
+    if (!ok || (!wanted && text != QLatin1String("false")))
+        throw TRefused(QStringLiteral("%1 takes %1.ID=true|false, not \"%2=%3\"").arg(control, name, text));
+    const qsizetype row = c->state.keys.indexOf(key);
+    if (row < 0) throw TRefused(QStringLiteral("%1 has no row %2").arg(control).arg(key));
+    // A double-click changes a row; the selection grid only drops rows.
+    const bool selected =
+        c->state.cells.value(row).typeId() == QMetaType::Bool ? c->state.cells[row].toBool() : true;
+    if (selected != wanted) form.Commit(control, TValue::Index(int(row)));
 }
 
 TValue ValueFromText(const TSettingsForm& form, const QString& name, const QString& text) {

@@ -13,6 +13,10 @@ QString FormJson(const form::TSettingsForm& form);
 
 // NAME=VALUE's value as the control takes it: a number with "." (spin), an item index (radio group,
 // list), true/false (check box), the text as shown (text, time, date). TRefused when it is not one.
+// Commits NAME=VALUE as the user would, on the control's page: a grid's row by GRID.ID=true|false (ticked or
+// not; the selection grid takes only false).
+void CommitText(form::TSettingsForm& form, const QString& name, const QString& text);
+
 form::TValue ValueFromText(const form::TSettingsForm& form, const QString& name, const QString& text);
 
 } // namespace tc::cli

@@ -145,6 +145,8 @@ TValue Decode(const TBinding& b, const TBlocks& blocks) {
         const bool set = (RawBits(blocks, f) >> c.bit) & 1;
         return TValue::Index(set != c.inverted ? 1 : 0);
     }
+    case TCodecKind::BitGroup:
+        return TValue::Index(int((RawBits(blocks, f) >> c.bit) & ((uint64_t(1) << c.count) - 1)));
     case TCodecKind::AlarmKind: {
         const uint64_t v = RawBits(blocks, f);
         return TValue::Index(int(c.part == TAlarmPart::Second ? (v >> 3) & 7 : v & 7));
@@ -197,6 +199,13 @@ void Encode(const TBinding& b, TBlocks& blocks, const TValue& value) {
         const uint64_t mask = uint64_t(1) << c.bit;
         const bool set = (i == 1) != c.inverted;
         WriteBits(blocks, f, (RawBits(blocks, f) & ~mask) | (set ? mask : 0));
+        return;
+    }
+    case TCodecKind::BitGroup: {
+        const long long i = value.ToInt();
+        const uint64_t ones = (uint64_t(1) << c.count) - 1;
+        if (i < 0 || uint64_t(i) > ones) ThrowRangeCheck();
+        WriteBits(blocks, f, (RawBits(blocks, f) & ~(ones << c.bit)) | uint64_t(i) << c.bit);
         return;
     }
     case TCodecKind::AlarmKind: {

@@ -60,6 +60,7 @@ enum class TCodecKind : uint8_t {
     FlagByte,  // 1 / 0, any non-zero loads ticked
     OptionBit, // a bit of the option word; `inverted`: ticked (item 1) when clear
     MaskBit,   // a bit of a wider mask, the others untouched
+    BitGroup,  // `count` bits from `bit` on, as a number; the others untouched
     AlarmKind, // bits 0-2 first choice, 3-5 second
     TimeOfDay, // "hh:mm" <-> minutes since midnight
     Date,      // "dd.mm.yy" <-> day count
@@ -77,6 +78,7 @@ struct TCodec {
     int bit = 0;
     bool inverted = false;
     TAlarmPart part = TAlarmPart::First;
+    int count = 1;
 };
 
 // A field and its codec: what a row binds its control to.
@@ -140,6 +142,12 @@ constexpr TBinding OptionInverted(int bit) {
 constexpr TBinding Mask(TField f, int bit) {
     TBinding b = Bind(f, TCodecKind::MaskBit);
     b.codec.bit = bit;
+    return b;
+}
+constexpr TBinding Bits(TField f, int first, int count) {
+    TBinding b = Bind(f, TCodecKind::BitGroup);
+    b.codec.bit = first;
+    b.codec.count = count;
     return b;
 }
 constexpr TBinding Alarm(int n, TAlarmPart part) {

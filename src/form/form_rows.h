@@ -15,7 +15,8 @@ namespace tc::form {
 class TSettingsForm;
 struct TControl;
 
-enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date };
+// A grid's rows are built by its page; see form_grid.h for its value.
+enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date, Grid };
 enum class TCommit : uint8_t { OnExit, OnClick, OnChange };
 
 struct TLimits {

@@ -2,7 +2,9 @@
 // group boxes the rows refer to.
 #include "form/limit_rules.h"
 #include "form/page_tables.h"
+#include "form/service_info.h"
 #include "form/source_rules.h"
+#include "form/system_rules.h"
 #include "form/visibility_rules.h"
 
 namespace tc::form {
@@ -24,9 +26,9 @@ const TPageRow kPages[] = {
     {"tsPark",        "pcMain", {"Парковка", "Parctronic"},            shown::ParkingPage,        nullptr,  nullptr,          nullptr},
     {"tsOil",         "pcMain", {"Бак", "Fuel"},                       nullptr,                   nullptr,  nullptr,          nullptr},
     {"tsTO",          "pcMain", {"ТО", "TS"},                          nullptr,                   nullptr,  nullptr,          nullptr},
-    {"tsBlocks",      "pcMain", {"Допсистемы", "Add.systems"},         shown::AddSystemsPage,     nullptr,  nullptr,          nullptr},
-    {"tsUniMeas",     "pcMain", {"Унив.вход/Трим", "Uni.input/Trim"},  shown::UniversalInputPage, nullptr,  nullptr,          nullptr},
-    {"tsServiceInfo", "pcMain", {"Служ.информ.", "ServiceInfo"},       shown::Never,              nullptr,  nullptr,          nullptr},
+    {"tsBlocks",      "pcMain", {"Допсистемы", "Add.systems"},         shown::AddSystemsPage,     BlocksRows, BuildBlocksPage, nullptr},
+    {"tsUniMeas",     "pcMain", {"Унив.вход/Трим", "Uni.input/Trim"},  shown::UniversalInputPage, UniMeasRows, nullptr,       nullptr},
+    {"tsServiceInfo", "pcMain", {"Служ.информ.", "ServiceInfo"},       shown::Never,              ServiceInfoRows, nullptr,   FillServiceInfo},
 
     {"tsColor",       "pcDisp", {"Цветовые схемы", "Color schemes"},   nullptr,                   nullptr,  nullptr,          nullptr},
     {"tsParams1",     "pcDisp", {"Дисплеи х1", "Displays x 1"},        shown::DisplayX1Page,      nullptr,  nullptr,          nullptr},
@@ -45,6 +47,7 @@ const TPageRow kPages[] = {
 const TGroupRow kGroups[] = {
     {"gbProtTypes", {"Дополнительные настройки протокола", "Additional protocol settings"}, nullptr},
     {"gbTrim",      {"Трим", "Trim"},                                                       shown::Boat},
+    {"gbUniMeas",   {"Калибровка", "Calibration"},                                          nullptr},
 };
 // clang-format on
 

@@ -11,8 +11,18 @@ namespace tc::form {
 std::span<const TPageRow> FormPages();
 std::span<const TGroupRow> FormGroups();
 
-std::span<const TRow> CorrRows(); // tsCorr
-std::span<const TRow> MethRows(); // tsMeth
-std::span<const TRow> LimRows();  // tsLim
+std::span<const TRow> CorrRows();        // tsCorr
+std::span<const TRow> MethRows();        // tsMeth
+std::span<const TRow> LimRows();         // tsLim
+std::span<const TRow> BlocksRows();      // tsBlocks
+std::span<const TRow> UniMeasRows();     // tsUniMeas
+std::span<const TRow> ServiceInfoRows(); // tsServiceInfo
+
+// The help text beside the additional-systems grids, and the heading over the calibration rows.
+BiText BlocksHelpText();
+BiText UniMeasHeading();
+
+// What the page does each time it becomes the active page, or nullptr.
+void (*PageActivated(const TPageRow& page))(TSettingsForm&);
 
 } // namespace tc::form

@@ -35,6 +35,8 @@ const char* KindName(TKind k) {
         return "an item index";
     case TKind::Check:
         return "true or false";
+    case TKind::Grid:
+        return "a row index";
     default:
         return "a text";
     }
@@ -46,6 +48,7 @@ bool Accepts(TKind kind, TValue::TType type) {
         return type == TValue::TType::Number;
     case TKind::Radio:
     case TKind::List:
+    case TKind::Grid:
         return type == TValue::TType::Index;
     case TKind::Check:
         return type == TValue::TType::Flag;
@@ -63,6 +66,7 @@ TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_bloc
 
     for (const TPageRow& p : FormPages())
         m_pages.push_back({&p, !p.shown || p.shown(m_ctx)});
+    m_active = &FormPages().front();
     for (const TGroupRow& g : FormGroups())
         m_groups.emplace_back(&g, true);
     for (const TPage& page : m_pages) {
@@ -196,6 +200,8 @@ void TSettingsForm::LoadValue(TControl& c) {
                 c.state.value = TValue::Flag(true);
         }
         return;
+    case TKind::Grid: // its page fills it
+        return;
     default:
         c.state.value = stored;
         return;
@@ -229,7 +235,8 @@ TValue TSettingsForm::Checked(const TControl& c, const TValue& value) const {
         return TValue::Number(v);
     }
     case TKind::Radio:
-    case TKind::List: {
+    case TKind::List:
+    case TKind::Grid: {
         const long long i = value.ToInt();
         if (i < 0 || i >= c.state.items.size())
             throw TRefused(QStringLiteral("%1 has no item %2 (items 0 to %3)")
@@ -279,6 +286,13 @@ QStringList TSettingsForm::Commit(QAnyStringView name, const TValue& value) {
         changed << QLatin1String(c.row->name);
     }
     return changed;
+}
+
+void TSettingsForm::ActivatePage(QAnyStringView name) {
+    const TPage* page = FindPage(name);
+    if (!page) throw TRefused(QStringLiteral("unknown page %1").arg(name.toString()));
+    m_active = page->row;
+    if (const auto activated = PageActivated(*page->row)) activated(*this);
 }
 
 void TSettingsForm::ChangeProtocol(int index) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <vector>
 
 #include "common/errors.h"
@@ -25,6 +26,8 @@ struct TControlState {
     QList<int> disabledItems;
     TLimits limits;
     TValue value;
+    QList<int> keys;    // a grid's row identifiers, one per item
+    QVariantList cells; // a grid's value, one entry per row (see form_grid.h)
     bool operator==(const TControlState&) const = default;
 };
 
@@ -74,6 +77,11 @@ class TSettingsForm {
     // Returns the other controls whose state the commit changed.
     QStringList Commit(QAnyStringView name, const TValue& value);
 
+    // The page the user is on; pcMain's first page when the dialog opens. Going to a page runs what the
+    // page does on becoming active (a grid rebuilt from the settings, say); unknown names are refused.
+    void ActivatePage(QAnyStringView name);
+    const TPageRow* ActivePage() const { return m_active; }
+
     // OK stores the blocks through the session; Cancel leaves them to the session to restore.
     void Ok();
     void Cancel();
@@ -105,6 +113,7 @@ class TSettingsForm {
     std::vector<TPage> m_pages;
     std::vector<std::pair<const TGroupRow*, bool>> m_groups;
     std::vector<TControl> m_controls;
+    const TPageRow* m_active = nullptr;
 };
 
 } // namespace tc::form

@@ -169,6 +169,46 @@ class TestFormCli : public QObject {
                  -5.0);
     }
 
+    // Grids: one tick per catalogue row, the selection as identifiers; rows chosen by identifier.
+    void editSelectsSystemsByIdentifier() {
+        constexpr uint16_t kTruck = 0x8002; // CAN with J1939 extended: row 93 offered, 25 not
+        TEditorModel m(kTruck, 0, ProtocolIndexOfCode(kTruck, 0, 1));
+        m.Set(4, 20, QByteArray(32, '\0'));
+        const QString in = path("truck.ordvp");
+        WriteSettingsFile(in, kTruck, m.model.Image);
+        const QString out = path("truck-systems.ordvp");
+        const TCliRun r =
+            RunCli({"edit", in, "--set", "sgAllBlocks.93=true", "--set", "sgAllBlocks.8=true", "--set",
+                    "sgUsedBlocks.8=false", "--set", "sgAllBlocks.164=false", "-o", out});
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        TEditorModel after(kTruck, 0);
+        after.model.Image = ReadSettingsFile(out).Image;
+        const QByteArray b4 = after.ImageBlock(4);
+        QCOMPARE(b4.mid(20, 32), QByteArray(11, '\0') + QByteArray(1, '\x20') + QByteArray(20, '\0'));
+
+        const TCliRun shown = RunCli({"fields", out, "--lang", "en"});
+        const QJsonObject controls = Parse(shown.out)["controls"].toObject();
+        const QJsonObject all = controls["sgAllBlocks"].toObject();
+        QCOMPARE(all["caption"].toString(), QStringLiteral("All available"));
+        const QJsonArray names = all["items"].toArray();
+        const QJsonArray ticks = all["value"].toArray();
+        QCOMPARE(names.size(), 128);
+        QCOMPARE(ticks.size(), names.size());
+        const int row93 = int(names.toVariantList().indexOf(QStringLiteral("Доп.устройства")));
+        QCOMPARE(row93, 29);
+        for (int i = 0; i < ticks.size(); ++i)
+            QCOMPARE(ticks[i].toBool(), i == row93);
+        QCOMPARE(
+            Line(shown, "sgUsedBlocks"),
+            QStringLiteral(R"("sgUsedBlocks": {"visible": true, "enabled": true, "caption": "Selected", )"
+                           R"("items": ["Доп.устройства"], "value": [93]},)"));
+
+        ExpectRefused(in, {"sgAllBlocks.25=true"}, "sgAllBlocks has no row 25");
+        ExpectRefused(in, {"sgAllBlocks.93=yes"}, "sgAllBlocks");
+        ExpectRefused(in, {"sgAllBlocks=true"}, "sgAllBlocks");
+        ExpectRefused(in, {"sgUsedBlocks.93=true"}, "sgUsedBlocks has no row 93");
+    }
+
     void editWithoutSetsNormalises() {
         const QString in = CarFile();
         const QString out = path("car-ok.ordvp");

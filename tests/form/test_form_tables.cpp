@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogues/catalogue_context.h"
+#include "form/form_grid.h"
 #include "form/page_tables.h"
 #include "model/settings_model.h"
 
@@ -110,7 +111,8 @@ class TestFormTables : public QObject {
                     } else if (c.kind == TCodecKind::OptionBit) {
                         QCOMPARE(r.items.size(), size_t(2));
                     } else {
-                        QVERIFY2(c.kind == TCodecKind::Item || c.kind == TCodecKind::AlarmKind,
+                        QVERIFY2(c.kind == TCodecKind::Item || c.kind == TCodecKind::AlarmKind ||
+                                     c.kind == TCodecKind::BitGroup,
                                  qPrintable(name));
                     }
                     break;
@@ -128,6 +130,9 @@ class TestFormTables : public QObject {
                     break;
                 case TKind::Date:
                     QCOMPARE(c.kind, TCodecKind::Date);
+                    break;
+                case TKind::Grid:
+                    QVERIFY2(!GridColumns(r.name).empty(), qPrintable(name + " has no columns"));
                     break;
                 }
                 if (c.kind == TCodecKind::OptionBit) {

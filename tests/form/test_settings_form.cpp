@@ -114,6 +114,10 @@ class TestSettingsForm : public QObject {
         put(4, 67, 2);
         put(5, 45, 1);
         put(5, 68, 1);
+        // The universal input's click check box, and the list mode's commit clearing bits 2-6 of its byte.
+        const auto was = [&](int block, int byte) { return uint8_t(before[m.ImagePos(block, byte)]); };
+        put(4, 7, was(4, 7) ? 1 : 0);
+        put(4, 20, was(4, 20) & 0x83);
         QCOMPARE(FirstDifference(m.model.Image, expected), QString());
     }
 
