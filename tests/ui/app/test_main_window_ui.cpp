@@ -475,8 +475,8 @@ class TestMainWindow : public QObject {
         const QString link = m_dir.filePath("dev-interrupted");
         auto sim = std::make_unique<TSimProcess>();
         // The identify request and 254 pages, then a few block requests.
-        QVERIFY(sim->Start(
-            {"--memory", WriteRawIn(m_dir.path(), "interrupted.bin", device), "--hangup-after", "270", "--link", link}));
+        QVERIFY(sim->Start({"--memory", WriteRawIn(m_dir.path(), "interrupted.bin", device), "--hangup-after",
+                            "270", "--link", link}));
         WriteIni("[Common]\nAuto=0\n[RS232]\nPort=1\nExtraPorts=" + link.toUtf8() + "\n");
         Open();
         m_files->openName = SaveFile("to-write.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 10)));
@@ -493,7 +493,8 @@ class TestMainWindow : public QObject {
             cleanedUp = !m_form->Link()->IsOpen() && !m_form->findChild<TProgressDlg*>();
             mixed = sim->Stop();
             sim = std::make_unique<TSimProcess>();
-            restarted = sim->Start({"--memory", WriteRawIn(m_dir.path(), "mixed.bin", mixed), "--link", link});
+            restarted =
+                sim->Start({"--memory", WriteRawIn(m_dir.path(), "mixed.bin", mixed), "--link", link});
             return true;
         });
         // A real click: nothing may escape the button's handler.
@@ -571,7 +572,8 @@ class TestMainWindow : public QObject {
         const QByteArray fileImage = ImageFromMemory(MakeMemory(8192, plan, 12));
         plan.hardwareVariant = 3;
         TSimProcess sim;
-        QVERIFY(sim.Start({"--model", "1", "--memory", WriteRawIn(m_dir.path(), "variant3.bin", MakeMemory(8192, plan, 13))}));
+        QVERIFY(sim.Start({"--model", "1", "--memory",
+                           WriteRawIn(m_dir.path(), "variant3.bin", MakeMemory(8192, plan, 13))}));
         WriteIniForSim(sim);
         Open();
         const QString loaded = SaveFile("variant0.ordvp", 1, fileImage);
