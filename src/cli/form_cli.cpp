@@ -9,6 +9,16 @@ using namespace tc::form;
 namespace {
 
 QString ValueJson(const TControl& c) {
+    if (c.row->kind == TKind::Grid) {
+        JsonArray rows;
+        for (const QStringList& cells : c.state.cells) {
+            JsonArray row;
+            for (const QString& cell : cells)
+                row.add(cell);
+            rows.add(row);
+        }
+        return rows.text();
+    }
     const TValue& v = c.state.value;
     switch (v.Type()) {
     case TValue::TType::None:
@@ -26,7 +36,7 @@ QString ValueJson(const TControl& c) {
 }
 
 bool HasItems(TKind kind) {
-    return kind == TKind::Radio || kind == TKind::List;
+    return kind == TKind::Radio || kind == TKind::List || kind == TKind::Grid;
 }
 
 } // namespace
@@ -87,6 +97,18 @@ TValue ValueFromText(const TSettingsForm& form, const QString& name, const QStri
     default:
         return TValue::Text(text);
     }
+}
+
+} // namespace tc::cli
+
+namespace tc::cli {
+
+std::pair<QString, QString> GridCellSet(const form::TSettingsForm& form, const QString& name, const QString& text) {
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot <= 0) return {name, text};
+    const form::TControl* grid = form.Find(name.left(dot));
+    if (!grid || grid->row->kind != form::TKind::Grid) return {name, text};
+    return {name.left(dot), name.mid(dot + 1) + QLatin1Char('=') + text};
 }
 
 } // namespace tc::cli

@@ -15,7 +15,7 @@ namespace tc::form {
 class TSettingsForm;
 struct TControl;
 
-enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date };
+enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date, Grid };
 enum class TCommit : uint8_t { OnExit, OnClick, OnChange };
 
 struct TLimits {

@@ -25,6 +25,7 @@ struct TControlState {
     QList<int> disabledItems;
     TLimits limits;
     TValue value;
+    QList<QStringList> cells; // a grid's data rows as shown
     bool operator==(const TControlState&) const = default;
 };
 
@@ -91,6 +92,8 @@ class TSettingsForm {
     void ChangeProtocol(int index);
     // Copies the protocol number, re-applies every rule and reloads the lists built from the entry.
     void LoadProtocolPage();
+    // Shows the stored value again, as loading the page does (radio groups commit).
+    void ReloadValue(TControl& c) { LoadValue(c); }
     // Clamps the shown value into the new limits, as a spin edit does; nothing is committed.
     void SetLimits(TControl& c, const TLimits& limits);
 

@@ -129,6 +129,10 @@ class TestFormTables : public QObject {
                 case TKind::Date:
                     QCOMPARE(c.kind, TCodecKind::Date);
                     break;
+                case TKind::Grid:
+                    QVERIFY2(r.store, qPrintable(name + ": a grid commits through its own path"));
+                    QVERIFY2(!r.items.empty(), qPrintable(name + " has no column headings"));
+                    break;
                 }
                 if (c.kind == TCodecKind::OptionBit) {
                     QVERIFY2(f.block == 10 && f.byte == 0 && f.width == 4, qPrintable(name));
