@@ -103,7 +103,8 @@ TValue ValueFromText(const TSettingsForm& form, const QString& name, const QStri
 
 namespace tc::cli {
 
-std::pair<QString, QString> GridCellSet(const form::TSettingsForm& form, const QString& name, const QString& text) {
+std::pair<QString, QString> GridCellSet(const form::TSettingsForm& form, const QString& name,
+                                        const QString& text) {
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot <= 0) return {name, text};
     const form::TControl* grid = form.Find(name.left(dot));

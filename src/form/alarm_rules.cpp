@@ -76,7 +76,8 @@ QList<int> AlarmDisabledItems(const TFormContext& c) {
 namespace {
 
 // The choice a group shows; while the pages load a group not yet loaded has none and keeps its bits.
-int Choice(TSettingsForm& form, const QString& name, TControl& committing, const TValue& value, int storedBits) {
+int Choice(TSettingsForm& form, const QString& name, TControl& committing, const TValue& value,
+           int storedBits) {
     TControl& g = form.Control(qPrintable(name));
     if (&g == &committing) return int(value.ToInt());
     const long long shown = g.state.value.ToInt();

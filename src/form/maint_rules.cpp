@@ -47,11 +47,15 @@ void StoreCounterName(TSettingsForm& form, TControl& c, const TValue& value) {
     const QString name = QLatin1String(c.Name());
     const QString text = value.ToText();
     if (text.size() > kNameLength)
-        throw TRefused(QStringLiteral("%1 takes at most %2 characters, not %3").arg(name).arg(kNameLength).arg(text.size()));
+        throw TRefused(QStringLiteral("%1 takes at most %2 characters, not %3")
+                           .arg(name)
+                           .arg(kNameLength)
+                           .arg(text.size()));
     QStringEncoder enc("windows-1251");
     const QByteArray bytes = enc.encode(text);
     if (enc.hasError() || bytes.contains('\0'))
-        throw TRefused(QStringLiteral("%1: \"%2\" cannot be written in the device's code page").arg(name, text));
+        throw TRefused(
+            QStringLiteral("%1: \"%2\" cannot be written in the device's code page").arg(name, text));
     Encode(c.row->binding, form.Blocks(), value);
 }
 

@@ -11,9 +11,9 @@ namespace tc::form {
 std::span<const TPageRow> FormPages();
 std::span<const TGroupRow> FormGroups();
 
-std::span<const TRow> CorrRows(); // tsCorr
-std::span<const TRow> MethRows(); // tsMeth
-std::span<const TRow> LimRows();  // tsLim
+std::span<const TRow> CorrRows();  // tsCorr
+std::span<const TRow> MethRows();  // tsMeth
+std::span<const TRow> LimRows();   // tsLim
 std::span<const TRow> VoiceRows(); // tsVoice
 std::span<const TRow> AverRows();  // tsAver
 std::span<const TRow> ParkRows();  // tsPark

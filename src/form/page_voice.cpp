@@ -11,7 +11,9 @@ const BiText kHello[] = {{"Вкл.", "On"}, {"Раз в сутки", "Once a day
 
 // One alarm group; `part` First on a single-group row stores the index in both fields.
 TRow Group(const char* name, const BiText& caption, int n, TAlarmPart part) {
-    return Radio(name, caption, Alarm(n, part), kKinds).CommitOn(TCommit::OnExit).DisabledItems(AlarmDisabledItems);
+    return Radio(name, caption, Alarm(n, part), kKinds)
+        .CommitOn(TCommit::OnExit)
+        .DisabledItems(AlarmDisabledItems);
 }
 TRow First(const char* name, const BiText& caption, int n) {
     return Group(name, caption, n, TAlarmPart::Both);

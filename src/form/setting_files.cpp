@@ -10,7 +10,8 @@ namespace tc::form {
 
 namespace {
 
-constexpr TFilePiece kTank[] = {{2, 0, 37}, {3, 0, 1}, {3, 1, 1}, {3, 2, 1}, {3, 6, 1}, {3, 8, 68}, {3, 144, 136}};
+constexpr TFilePiece kTank[] = {{2, 0, 37}, {3, 0, 1},  {3, 1, 1},    {3, 2, 1},
+                                {3, 6, 1},  {3, 8, 68}, {3, 144, 136}};
 constexpr TFilePiece kMaintenance[] = {{4, 0, 125}};
 
 // Anything bigger is refused unread.
@@ -49,7 +50,8 @@ QByteArray SettingFileBytes(const TSettingFile& file, const TBlocks& blocks) {
     QByteArray bytes;
     for (const TFilePiece& p : file.layout)
         bytes += blocks[size_t(p.block)].mid(p.from, p.count);
-    if (bytes.size() != file.Size()) throw Error(QStringLiteral("The settings blocks are too short for the file"));
+    if (bytes.size() != file.Size())
+        throw Error(QStringLiteral("The settings blocks are too short for the file"));
     return bytes;
 }
 
@@ -66,7 +68,8 @@ void ApplySettingFile(const TSettingFile& file, TBlocks& blocks, const QByteArra
         const qsizetype n = std::min<qsizetype>(p.count, bytes.size() - at);
         if (n <= 0) break;
         QByteArray& block = result[size_t(p.block)];
-        if (block.size() < p.from + p.count) throw Error(QStringLiteral("The settings blocks are too short for the file"));
+        if (block.size() < p.from + p.count)
+            throw Error(QStringLiteral("The settings blocks are too short for the file"));
         block.replace(p.from, n, bytes.mid(at, n));
         at += n;
     }

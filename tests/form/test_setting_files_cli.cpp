@@ -61,13 +61,16 @@ class TestSettingFilesCli : public QObject {
         const QString file = SettingsFile("two.ordvp", kCar, 1, 2);
         const TCliRun r = RunCli({"fields", file, "--lang", "en"});
         QVERIFY2(r.exitCode == 0, r.err.constData());
-        const QJsonObject grid = QJsonDocument::fromJson(r.out).object()["controls"].toObject()["sgTarir"].toObject();
+        const QJsonObject grid =
+            QJsonDocument::fromJson(r.out).object()["controls"].toObject()["sgTarir"].toObject();
         QCOMPARE(grid["items"].toArray(), QJsonArray({"#", "litres", "CU"}));
-        QCOMPARE(grid["value"].toArray(), QJsonArray({QJsonArray({"1", "10", "200"}), QJsonArray({"2", "20", "500"})}));
+        QCOMPARE(grid["value"].toArray(),
+                 QJsonArray({QJsonArray({"1", "10", "200"}), QJsonArray({"2", "20", "500"})}));
 
         const QString none = SettingsFile("none.ordvp", kCar, 1, 0);
         const TCliRun r0 = RunCli({"fields", none});
-        const QJsonObject grid0 = QJsonDocument::fromJson(r0.out).object()["controls"].toObject()["sgTarir"].toObject();
+        const QJsonObject grid0 =
+            QJsonDocument::fromJson(r0.out).object()["controls"].toObject()["sgTarir"].toObject();
         QCOMPARE(grid0["value"].toArray(), QJsonArray({QJsonArray({"", "", ""})}));
         QCOMPARE(grid0["items"].toArray(), QJsonArray({"#", "литры", "уе"}));
     }
@@ -75,9 +78,9 @@ class TestSettingFilesCli : public QObject {
     void editReachesGridRowsAndPlainControls() {
         const QString file = SettingsFile("edit.ordvp", kCar, 2, 2);
         const QString out = path("edited.ordvp");
-        const TCliRun r = RunCli({"edit", file, "--set", "sgTarir.2=1a2,241", "--set", "sgTarir.1=7,300",
-                                  "--set", "rgapVel_N=3", "--set", "deTO=31.12.04", "--set", "eForsTOCntK=Oil",
-                                  "-o", out});
+        const TCliRun r =
+            RunCli({"edit", file, "--set", "sgTarir.2=1a2,241", "--set", "sgTarir.1=7,300", "--set",
+                    "rgapVel_N=3", "--set", "deTO=31.12.04", "--set", "eForsTOCntK=Oil", "-o", out});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         TMK m;
         LoadModelFromFile(m, out);
@@ -122,7 +125,8 @@ class TestSettingFilesCli : public QObject {
         const QByteArray before = ReadSettingsFile(b).Image, after = ReadSettingsFile(out).Image;
         TEditorModel layout(kCar, 0);
         QSet<qsizetype> tankPositions;
-        for (auto [block, from, count] : {std::tuple{2, 0, 37}, {3, 0, 3}, {3, 6, 1}, {3, 8, 68}, {3, 144, 136}})
+        for (auto [block, from, count] :
+             {std::tuple{2, 0, 37}, {3, 0, 3}, {3, 6, 1}, {3, 8, 68}, {3, 144, 136}})
             for (int i = 0; i < count; ++i)
                 tankPositions << layout.ImagePos(block, from + i);
         QCOMPARE(tankPositions.size(), 245);

@@ -71,7 +71,8 @@ class TestTankPages : public QObject {
         TSettingsForm form(session);
         const TControl& grid = C(form, "sgTarir");
         QCOMPARE(grid.state.items, QStringList({"#", "литры", "уе"}));
-        QCOMPARE(grid.state.cells, (QList<QStringList>{{"1", "10", "200"}, {"2", "20", "500"}, {"3", "30", "300"}}));
+        QCOMPARE(grid.state.cells,
+                 (QList<QStringList>{{"1", "10", "200"}, {"2", "20", "500"}, {"3", "30", "300"}}));
         form.Commit(u"seTarirLeng", TValue::Number(0));
         QCOMPARE(C(form, "sgTarir").state.cells, (QList<QStringList>{{"", "", ""}}));
         // Nothing to read back from the one empty row.
@@ -101,7 +102,8 @@ class TestTankPages : public QObject {
         QCOMPARE(int(le::i16(b3, 146)), reading);
         QCOMPARE(int(uint8_t(b3[8])), 10); // the other rows are read back as they stand
         QCOMPARE(int(le::i16(b3, 148)), 300);
-        QCOMPARE(C(form, "sgTarir").state.cells[1], QStringList({"2", QString::number(litres), QString::number(reading)}));
+        QCOMPARE(C(form, "sgTarir").state.cells[1],
+                 QStringList({"2", QString::number(litres), QString::number(reading)}));
     }
 
     void tareValuesThatDoNotFitChangeNothing_data() {
@@ -176,7 +178,8 @@ class TestTankPages : public QObject {
         QCOMPARE(C(form, "seOilCalibrLitArr4").state.limits.max, 60.0);
         QVERIFY_THROWS_EXCEPTION(TRefused, form.Commit(u"seLit43L", TValue::Number(61)));
         QCOMPARE(form.Commit(u"seOilCalibrQuant", TValue::Number(5)),
-                 QStringList({"seOilCalibrResArr3", "seOilCalibrResArr4", "seOilCalibrLitArr3", "seOilCalibrLitArr4"}));
+                 QStringList({"seOilCalibrResArr3", "seOilCalibrResArr4", "seOilCalibrLitArr3",
+                              "seOilCalibrLitArr4"}));
         QCOMPARE(Shown(form, "seOilCalibrLitArr4"), QStringLiteral("45"));
         // The slope is shown, never stored, even when it is beyond the items.
         QVERIFY(!C(form, "rgTarirIncline").state.enabled);
@@ -239,9 +242,9 @@ class TestTankPages : public QObject {
         QCOMPARE(int(m.model.Blocks[4][0]), 99);
         for (const char* name : {"seAirFiltCntK", "deTO", "cbTO", "seMotoHourLim", "cbMotoHour"})
             QVERIFY2(form.Visible(C(form, name)), name);
-        for (const char* name : {"cbAirFiltCntK", "seKPPOilCntK", "cbKPPOilCntK", "eForsTOCntK", "seForsTOCntK",
-                                 "seGRMStrapCntK", "cbGRMStrapCntK", "seCoolLiqCntK", "seEngOilCntK",
-                                 "eCandleCntK", "cbCandleCntK", "deOSAGO", "cbOSAGO"})
+        for (const char* name : {"cbAirFiltCntK", "seKPPOilCntK", "cbKPPOilCntK", "eForsTOCntK",
+                                 "seForsTOCntK", "seGRMStrapCntK", "cbGRMStrapCntK", "seCoolLiqCntK",
+                                 "seEngOilCntK", "eCandleCntK", "cbCandleCntK", "deOSAGO", "cbOSAGO"})
             QVERIFY2(!form.Visible(C(form, name)), name);
     }
 
