@@ -45,8 +45,10 @@ int RunEdit(const Args& args) {
         // Any refusal or failure ends here, before the file is written; the session restores the blocks.
         TEditSession session(model, TEditKind::Settings);
         form::TSettingsForm form(session);
-        for (const auto& [name, text] : sets)
-            CommitText(form, name, text);
+        for (const auto& [given, text] : sets) {
+            const auto [name, value] = GridCellSet(form, given, text);
+            CommitText(form, name, value);
+        }
         if (args.has(QStringLiteral("cancel")))
             form.Cancel();
         else
@@ -64,7 +66,7 @@ const bool registeredEdit =
     Register({"edit",
               "edit FILE.ordvp [--set NAME=VALUE ...] [--cancel] -o OUT.ordvp  (commit values through the "
               "editor, then OK or Cancel, and save; VALUE: a number with \".\", an item index, true/false or "
-              "the text as shown)",
+              "the text as shown; a grid row: GRID.ROW=CELL,CELL)",
               RunEdit});
 
 } // namespace

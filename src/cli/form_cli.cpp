@@ -24,6 +24,16 @@ QString CellsJson(const TControl& c) {
 
 QString ValueJson(const TControl& c) {
     if (c.row->kind == TKind::Grid) return CellsJson(c);
+    if (c.row->kind == TKind::Table) {
+        JsonArray rows;
+        for (const QStringList& cells : c.state.rows) {
+            JsonArray row;
+            for (const QString& cell : cells)
+                row.add(cell);
+            rows.add(row);
+        }
+        return rows.text();
+    }
     const TValue& v = c.state.value;
     switch (v.Type()) {
     case TValue::TType::None:
@@ -41,7 +51,7 @@ QString ValueJson(const TControl& c) {
 }
 
 bool HasItems(TKind kind) {
-    return kind == TKind::Radio || kind == TKind::List || kind == TKind::Grid;
+    return kind == TKind::Radio || kind == TKind::List || kind == TKind::Grid || kind == TKind::Table;
 }
 
 } // namespace
@@ -127,6 +137,19 @@ TValue ValueFromText(const TSettingsForm& form, const QString& name, const QStri
     default:
         return TValue::Text(text);
     }
+}
+
+} // namespace tc::cli
+
+namespace tc::cli {
+
+std::pair<QString, QString> GridCellSet(const form::TSettingsForm& form, const QString& name,
+                                        const QString& text) {
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot <= 0) return {name, text};
+    const form::TControl* grid = form.Find(name.left(dot));
+    if (!grid || grid->row->kind != form::TKind::Table) return {name, text};
+    return {name.left(dot), name.mid(dot + 1) + QLatin1Char('=') + text};
 }
 
 } // namespace tc::cli

@@ -19,4 +19,9 @@ void CommitText(form::TSettingsForm& form, const QString& name, const QString& t
 
 form::TValue ValueFromText(const form::TSettingsForm& form, const QString& name, const QString& text);
 
+// GRID.ROW=CELLS names a grid row: the grid's name, and "ROW=CELLS" as the value its commit takes. Any
+// other name and text are given back as they are.
+std::pair<QString, QString> GridCellSet(const form::TSettingsForm& form, const QString& name,
+                                        const QString& text);
+
 } // namespace tc::cli

@@ -16,7 +16,7 @@ class TSettingsForm;
 struct TControl;
 
 // A grid's rows are built by its page; see form_grid.h for its value.
-enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date, Grid };
+enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date, Grid, Table };
 enum class TCommit : uint8_t { OnExit, OnClick, OnChange };
 
 struct TLimits {

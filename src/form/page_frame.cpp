@@ -1,10 +1,12 @@
 // The editor's frame: every page of pcMain and pcDisp with its caption and when it is shown, and the
 // group boxes the rows refer to.
 #include "form/limit_rules.h"
+#include "form/maint_rules.h"
 #include "form/page_tables.h"
 #include "form/service_info.h"
 #include "form/source_rules.h"
 #include "form/system_rules.h"
+#include "form/tank_rules.h"
 #include "form/visibility_rules.h"
 
 namespace tc::form {
@@ -21,11 +23,11 @@ const TPageRow kPages[] = {
     {"tsMeth",        "pcMain", {"Источники", "Resources"},            nullptr,                   MethRows, nullptr,          nullptr},
     {"tsLim",         "pcMain", {"Границы", "Limits"},                 nullptr,                   LimRows,  CoupleTrimOnLoad, nullptr},
     {"tsDisp",        "pcMain", {"Дисплей", "Display"},                nullptr,                   nullptr,  nullptr,          nullptr},
-    {"tsVoice",       "pcMain", {"Озвуч.сообщения", "Sounds"},         nullptr,                   nullptr,  nullptr,          nullptr},
-    {"tsAver",        "pcMain", {"Средние", "Average"},                nullptr,                   nullptr,  nullptr,          nullptr},
-    {"tsPark",        "pcMain", {"Парковка", "Parctronic"},            shown::ParkingPage,        nullptr,  nullptr,          nullptr},
-    {"tsOil",         "pcMain", {"Бак", "Fuel"},                       nullptr,                   nullptr,  nullptr,          nullptr},
-    {"tsTO",          "pcMain", {"ТО", "TS"},                          nullptr,                   nullptr,  nullptr,          nullptr},
+    {"tsVoice",       "pcMain", {"Озвуч.сообщения", "Sounds"},         nullptr,                   VoiceRows, nullptr,         nullptr},
+    {"tsAver",        "pcMain", {"Средние", "Average"},                nullptr,                   AverRows, nullptr,          nullptr},
+    {"tsPark",        "pcMain", {"Парковка", "Parctronic"},            shown::ParkingPage,        ParkRows, nullptr,          nullptr},
+    {"tsOil",         "pcMain", {"Бак", "Fuel"},                       nullptr,                   OilRows,  LoadTankPage,     nullptr},
+    {"tsTO",          "pcMain", {"ТО", "TS"},                          nullptr,                   ToRows,   LoadMaintenancePage, nullptr},
     {"tsBlocks",      "pcMain", {"Допсистемы", "Add.systems"},         shown::AddSystemsPage,     BlocksRows, BuildBlocksPage, nullptr},
     {"tsUniMeas",     "pcMain", {"Унив.вход/Трим", "Uni.input/Trim"},  shown::UniversalInputPage, UniMeasRows, nullptr,       nullptr},
     {"tsServiceInfo", "pcMain", {"Служ.информ.", "ServiceInfo"},       shown::Never,              ServiceInfoRows, nullptr,   FillServiceInfo},
@@ -47,6 +49,13 @@ const TPageRow kPages[] = {
 const TGroupRow kGroups[] = {
     {"gbProtTypes", {"Дополнительные настройки протокола", "Additional protocol settings"}, nullptr},
     {"gbTrim",      {"Трим", "Trim"},                                                       shown::Boat},
+    {"gbPrices",       {"Расчет стоимости", "Cost calculation"},        nullptr},
+    {"gbResetPeriods", {"Периоды автосброса, дни", "Autoreset periods"}, nullptr},
+    {"gbParkRear",     {"Задний", "Rear"},                               nullptr},
+    {"gbParkFront",    {"Передний", "Front"},                            nullptr},
+    {"gbOilCalibr2",   {"Линейный по 2 точкам", "Linear 2 points"},      nullptr},
+    {"gbOilCalibr7",   {"Линейный по 7 точкам", "Linear 7 points"},      nullptr},
+    {"gbTare",         {"Тарированный", "Tare"},                         nullptr},
     {"gbUniMeas",   {"Калибровка", "Calibration"},                                          nullptr},
 };
 // clang-format on

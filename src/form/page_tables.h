@@ -14,6 +14,11 @@ std::span<const TGroupRow> FormGroups();
 std::span<const TRow> CorrRows();        // tsCorr
 std::span<const TRow> MethRows();        // tsMeth
 std::span<const TRow> LimRows();         // tsLim
+std::span<const TRow> VoiceRows();       // tsVoice
+std::span<const TRow> AverRows();        // tsAver
+std::span<const TRow> ParkRows();        // tsPark
+std::span<const TRow> OilRows();         // tsOil
+std::span<const TRow> ToRows();          // tsTO
 std::span<const TRow> BlocksRows();      // tsBlocks
 std::span<const TRow> UniMeasRows();     // tsUniMeas
 std::span<const TRow> ServiceInfoRows(); // tsServiceInfo

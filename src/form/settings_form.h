@@ -26,8 +26,9 @@ struct TControlState {
     QList<int> disabledItems;
     TLimits limits;
     TValue value;
-    QList<int> keys;    // a grid's row identifiers, one per item
-    QVariantList cells; // a grid's value, one entry per row (see form_grid.h)
+    QList<int> keys;         // a grid's row identifiers, one per item
+    QVariantList cells;      // a grid's value, one entry per row (see form_grid.h)
+    QList<QStringList> rows; // a table's data rows as shown
     bool operator==(const TControlState&) const = default;
 };
 
@@ -99,6 +100,8 @@ class TSettingsForm {
     void ChangeProtocol(int index);
     // Copies the protocol number, re-applies every rule and reloads the lists built from the entry.
     void LoadProtocolPage();
+    // Shows the stored value again, as loading the page does (radio groups commit).
+    void ReloadValue(TControl& c) { LoadValue(c); }
     // Clamps the shown value into the new limits, as a spin edit does; nothing is committed.
     void SetLimits(TControl& c, const TLimits& limits);
 

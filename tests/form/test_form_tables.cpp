@@ -134,6 +134,10 @@ class TestFormTables : public QObject {
                 case TKind::Grid:
                     QVERIFY2(!GridColumns(r.name).empty(), qPrintable(name + " has no columns"));
                     break;
+                case TKind::Table:
+                    QVERIFY2(r.store, qPrintable(name + ": a table commits through its own path"));
+                    QVERIFY2(!r.items.empty(), qPrintable(name + " has no column headings"));
+                    break;
                 }
                 if (c.kind == TCodecKind::OptionBit) {
                     QVERIFY2(f.block == 10 && f.byte == 0 && f.width == 4, qPrintable(name));

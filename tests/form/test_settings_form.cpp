@@ -91,6 +91,13 @@ class TestSettingsForm : public QObject {
         m.SetU8(5, 0, 127);   // speed limit 254 km/h, shown as 200
         m.SetU8(2, 37, 9);    // tank mode beyond its list
         m.SetU32(10, 0, 0xFFFF7FFEu);
+        // The sound, average, parking and tank pages' radio groups and click boxes at values they keep.
+        m.Fill(1, 0);
+        m.Fill(6, 0);
+        m.Fill(8, 0);
+        m.Set(3, 1, QByteArray(2, '\0'));
+        m.Set(9, 361, QByteArray(3, '\0'));
+        m.Set(9, 373, QByteArray(2, '\0'));
         const QByteArray before = m.model.Image;
         {
             TEditSession session(m.model, TEditKind::Settings);
