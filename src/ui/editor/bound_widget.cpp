@@ -25,6 +25,9 @@ namespace {
 // Short items sit side by side; longer ones one under another.
 constexpr int kRowItemsMax = 4;
 constexpr int kRowItemLengthMax = 14;
+// Fields of one page line up better when short ones are not narrower than this.
+constexpr int kSpinWidthMin = 84;
+constexpr int kListWidthMin = 120;
 
 int Columns(const QStringList& items) {
     if (items.size() > kRowItemsMax) return 1;
@@ -43,7 +46,7 @@ template <typename TSpin> class TSpinWidget : public TBoundWidget {
   public:
     TSpinWidget(const TRow& row, QWidget* parent, QObject* owner) : TBoundWidget(row, owner) {
         m_spin = new TSpin(parent);
-        m_spin->setKeyboardTracking(true);
+        m_spin->setMinimumWidth(kSpinWidthMin);
         Bind(m_spin, false);
         if (row.commit == TCommit::OnExit) connect(m_spin, &TSpin::editingFinished, this, [this] { Event(); });
         if (row.commit != TCommit::OnExit)
@@ -91,6 +94,7 @@ class TListWidget : public TBoundWidget {
     TListWidget(const TRow& row, QWidget* parent, QObject* owner) : TBoundWidget(row, owner) {
         m_combo = new QComboBox(parent);
         m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        m_combo->setMinimumWidth(kListWidthMin);
         Bind(m_combo, false);
         switch (row.commit) {
         case TCommit::OnChange:

@@ -12,6 +12,16 @@ namespace tc {
 
 namespace {
 
+// Asks for room for the whole page; scrolls only when the screen gives less.
+class TPageScroll : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
+
 // A page needs a second column from this many lines on.
 constexpr int kOneColumnLines = 12;
 constexpr int kColumnGap = 28;
@@ -33,14 +43,15 @@ int Lines(const TPageEntry& e) {
     return lines;
 }
 
-// The caption/field pairs of `widgets` in two grid columns; widgets carrying their caption span both.
+// The caption/field pairs of `widgets` in two grid columns; widgets carrying their caption span the column's
+// whole width.
 void AddRows(QGridLayout* grid, const QList<TBoundWidget*>& widgets, int& row) {
     for (TBoundWidget* w : widgets) {
         if (w->Label()) {
             grid->addWidget(w->Label(), row, 0);
             grid->addWidget(w->Widget(), row, 1, Qt::AlignLeft);
         } else {
-            grid->addWidget(w->Widget(), row, 0, 1, 2);
+            grid->addWidget(w->Widget(), row, 0, 1, 3);
         }
         ++row;
     }
@@ -50,6 +61,7 @@ QGridLayout* NewGrid() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(5);
+    grid->setColumnStretch(2, 1); // the fields stay as wide as they need
     return grid;
 }
 
@@ -65,9 +77,8 @@ QGridLayout* Column(const QList<TPageEntry>& entries) {
         inner->setContentsMargins(8, 4, 8, 6);
         int innerRow = 0;
         AddRows(inner, e.widgets, innerRow);
-        inner->setColumnStretch(2, 1);
         e.group->setLayout(inner);
-        grid->addWidget(e.group, row++, 0, 1, 2);
+        grid->addWidget(e.group, row++, 0, 1, 3);
     }
     grid->setRowStretch(row, 1);
     return grid;
@@ -100,11 +111,11 @@ void LayOutPage(QWidget* page, const QList<TPageEntry>& entries) {
     columns->setContentsMargins(10, 10, 10, 10);
     columns->setSpacing(kColumnGap);
     const qsizetype split = SplitAt(entries);
-    columns->addLayout(Column(entries.mid(0, split)));
-    if (split < entries.size()) columns->addLayout(Column(entries.mid(split)));
-    columns->addStretch(1);
+    // Columns share the page's width.
+    columns->addLayout(Column(entries.mid(0, split)), 1);
+    if (split < entries.size()) columns->addLayout(Column(entries.mid(split)), 1);
 
-    auto* scroll = new QScrollArea(page);
+    auto* scroll = new TPageScroll(page);
     scroll->setObjectName(page->objectName() + QLatin1String("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

@@ -7,8 +7,10 @@
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/errors.h"
 #include "common/language.h"
@@ -28,6 +30,7 @@ const BiText kTitle("Настройки МК", "Device settings");
 const BiText kCancel("Отмена", "Cancel");
 // The main page that holds the display sub-pages.
 constexpr const char* kDisplayPage = "tsDisp";
+constexpr int kTabBarSlack = 12; // the page control's frame and the nested one's margins
 
 QTabWidget* NewPageControl(const char* name, QWidget* parent) {
     auto* pc = new QTabWidget(parent);
@@ -37,11 +40,7 @@ QTabWidget* NewPageControl(const char* name, QWidget* parent) {
 }
 
 void ShowFirstPage(QTabWidget* pc) {
-    for (int i = 0; i < pc->count(); ++i)
-        if (pc->isTabVisible(i)) {
-            pc->setCurrentIndex(i);
-            return;
-        }
+    if (pc->count() > 0) pc->setCurrentIndex(0);
 }
 
 } // namespace
@@ -71,12 +70,12 @@ TMK_SetParamsDlg::TMK_SetParamsDlg(TSettingsForm& form, QWidget* parent) : QDial
     layout->addWidget(pcMain);
     layout->addLayout(buttons);
 
-    // Large enough for the largest page without scrolling, as far as the screen allows.
-    QSize want = pcMain->sizeHint();
-    for (int i = 0; i < pcMain->count(); ++i)
-        if (auto* scroll = pcMain->widget(i)->findChild<QScrollArea*>(); scroll && scroll->widget())
-            want = want.expandedTo(scroll->widget()->sizeHint() + QSize(24, 56));
-    want += QSize(0, OKBtn->sizeHint().height() + 30);
+    // Large enough for the largest page and every tab without scrolling, as far as the screen allows.
+    ensurePolished();
+    QSize want = sizeHint();
+    const int chrome = want.width() - pcMain->sizeHint().width();
+    for (QTabWidget* pc : {pcMain, pcDisp})
+        want.setWidth(std::max(want.width(), pc->tabBar()->sizeHint().width() + chrome + 2 * kTabBarSlack));
     if (const QScreen* screen = parent ? parent->screen() : QApplication::primaryScreen())
         want = want.boundedTo(screen->availableSize() * 0.95);
     resize(want);
@@ -100,8 +99,7 @@ void TMK_SetParamsDlg::BuildPages() {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(p.row->name));
         QTabWidget* pc = qstrcmp(p.row->pageControl, "pcDisp") == 0 ? pcDisp : pcMain;
-        const int index = pc->addTab(page, Plain(m_form.Caption(p)));
-        pc->setTabVisible(index, p.visible); // hidden from the tab bar, kept in the page control
+        pc->addTab(page, Plain(m_form.Caption(p)));
         if (qstrcmp(p.row->name, kDisplayPage) == 0) {
             auto* v = new QVBoxLayout(page);
             v->setContentsMargins(4, 4, 4, 4);
@@ -124,6 +122,15 @@ void TMK_SetParamsDlg::BuildPages() {
             entries << TPageEntry{group, {w}, !group || m_form.GroupVisible(c.group->name)};
         }
         if (!entries.isEmpty()) LayOutPage(page, entries);
+    }
+    // A hidden page leaves the tab bar and stays with its page control, so its controls keep working.
+    for (const TPage& p : m_form.Pages()) {
+        if (p.visible) continue;
+        auto* page = findChild<QWidget*>(QLatin1String(p.row->name));
+        QTabWidget* pc = qstrcmp(p.row->pageControl, "pcDisp") == 0 ? pcDisp : pcMain;
+        pc->removeTab(pc->indexOf(page));
+        page->setParent(pc);
+        page->hide();
     }
     // Group boxes no page placed stay with the dialog, hidden.
     for (QGroupBox* box : std::as_const(m_groups))

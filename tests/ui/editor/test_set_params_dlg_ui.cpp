@@ -38,6 +38,7 @@ namespace {
 constexpr uint16_t kCar = 0x0001;
 constexpr uint16_t kBoat = 0x0E01;
 constexpr uint16_t kHybrid = 0x0105;
+constexpr uint16_t kTruck = 0x8002;
 
 // Blocks 5 and 10 cleared, so a test says every byte it relies on; protocol entry by its code (-1: the first).
 struct Quiet : TEditorModel {
@@ -184,6 +185,7 @@ class TestSetParamsDlg : public QObject {
             QTest::addRow("car %s", lang) << "car" << int(kCar) << 0 << 0 << en;
             QTest::addRow("boat %s", lang) << "boat" << int(kBoat) << 0 << 0 << en;
             QTest::addRow("hybrid %s", lang) << "hybrid" << int(kHybrid) << 6 << 2 << en;
+            QTest::addRow("truck %s", lang) << "truck" << int(kTruck) << 0 << ProtocolIndexOfCode(kTruck, 0, 14) << en;
         }
     }
     void windowShowsTheForm() {
@@ -209,10 +211,15 @@ class TestSetParamsDlg : public QObject {
         for (const TPage& p : form.Pages()) {
             const bool inMain = qstrcmp(p.row->pageControl, "pcMain") == 0;
             QTabWidget* pc = inMain ? dlg.pcMain : dlg.pcDisp;
+            QWidget* page = Child(dlg, p.row->name);
+            QVERIFY(pc->isAncestorOf(page));
+            if (!p.visible) {
+                QCOMPARE(pc->indexOf(page), -1);
+                continue;
+            }
             const int i = inMain ? main++ : disp++;
-            QCOMPARE(pc->widget(i)->objectName(), QString::fromLatin1(p.row->name));
+            QCOMPARE(pc->widget(i), page);
             QCOMPARE(pc->tabText(i), form.Caption(p));
-            QCOMPARE(pc->isTabVisible(i), p.visible);
         }
         QCOMPARE(dlg.pcMain->count(), main);
         QCOMPARE(dlg.pcDisp->count(), disp);
