@@ -37,9 +37,16 @@ class TFirstPaint : public QObject {
     }
 };
 
+// The offscreen platform says on every dialog that it keeps no size hints; the figures need no such lines.
+QtMessageHandler g_standard = nullptr;
+void QuietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints"))) g_standard(type, context, text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    g_standard = qInstallMessageHandler(QuietPlatform);
     QApplication app(argc, argv);
     const int repeats = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
     QTemporaryDir dir;
@@ -71,7 +78,8 @@ int main(int argc, char** argv) {
         const double first = ms.front();
         ms.erase(ms.begin());
         const TFigures f = Summary(ms);
-        std::printf("  %-34s %10.2f %10.2f %10.2f\n", english ? "English" : "Russian", first, f.median, f.worst);
+        std::printf("  %-34s %10.2f %10.2f %10.2f\n", english ? "English" : "Russian", first, f.median,
+                    f.worst);
     }
     model.SetDialogs(nullptr);
     return 0;

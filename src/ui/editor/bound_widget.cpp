@@ -48,9 +48,9 @@ template <typename TSpin> class TSpinWidget : public TBoundWidget {
         m_spin = new TSpin(parent);
         m_spin->setMinimumWidth(kSpinWidthMin);
         Bind(m_spin, false);
-        if (row.commit == TCommit::OnExit) connect(m_spin, &TSpin::editingFinished, this, [this] { Event(); });
-        if (row.commit != TCommit::OnExit)
-            connect(m_spin, &TSpin::valueChanged, this, [this] { Event(); });
+        if (row.commit == TCommit::OnExit)
+            connect(m_spin, &TSpin::editingFinished, this, [this] { Event(); });
+        if (row.commit != TCommit::OnExit) connect(m_spin, &TSpin::valueChanged, this, [this] { Event(); });
         connect(m_spin, &TSpin::textChanged, this, [this] {
             if (!Loading()) m_typed = true;
         });
@@ -194,7 +194,8 @@ class TRadioWidget : public TBoundWidget {
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Moving between the group's own buttons is not leaving it.
-        if (event->type() == QEvent::FocusOut && m_box->isAncestorOf(QApplication::focusWidget())) return false;
+        if (event->type() == QEvent::FocusOut && m_box->isAncestorOf(QApplication::focusWidget()))
+            return false;
         return TBoundWidget::eventFilter(watched, event);
     }
 

@@ -1,4 +1,5 @@
-// One widget per control of the settings form: built from its row, loaded from its state, read back as a value.
+// One widget per control of the settings form: built from its row, loaded from its state, read back as a
+// value.
 #pragma once
 
 #include <QObject>

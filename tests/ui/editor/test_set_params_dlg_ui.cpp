@@ -40,7 +40,8 @@ constexpr uint16_t kBoat = 0x0E01;
 constexpr uint16_t kHybrid = 0x0105;
 constexpr uint16_t kTruck = 0x8002;
 
-// Blocks 5 and 10 cleared, so a test says every byte it relies on; protocol entry by its code (-1: the first).
+// Blocks 5 and 10 cleared, so a test says every byte it relies on; protocol entry by its code (-1: the
+// first).
 struct Quiet : TEditorModel {
     Quiet(uint16_t code, uint8_t variant, int protCode) : TEditorModel(code, variant) {
         Fill(5, 0);
@@ -185,7 +186,8 @@ class TestSetParamsDlg : public QObject {
             QTest::addRow("car %s", lang) << "car" << int(kCar) << 0 << 0 << en;
             QTest::addRow("boat %s", lang) << "boat" << int(kBoat) << 0 << 0 << en;
             QTest::addRow("hybrid %s", lang) << "hybrid" << int(kHybrid) << 6 << 2 << en;
-            QTest::addRow("truck %s", lang) << "truck" << int(kTruck) << 0 << ProtocolIndexOfCode(kTruck, 0, 14) << en;
+            QTest::addRow("truck %s", lang)
+                << "truck" << int(kTruck) << 0 << ProtocolIndexOfCode(kTruck, 0, 14) << en;
         }
     }
     void windowShowsTheForm() {
@@ -203,6 +205,7 @@ class TestSetParamsDlg : public QObject {
         TMK_SetParamsDlg dlg(form);
         QVERIFY(Shown(dlg));
         QCOMPARE(m.model.Blocks, formBlocks);
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join('\n')));
         QCOMPARE(dlg.windowTitle(), QString(english ? "Device settings" : "Настройки МК"));
         QCOMPARE(dlg.CancelBtn->text(), QString(english ? "Cancel" : "Отмена"));
         QVERIFY(dlg.OKBtn->isDefault());
@@ -261,7 +264,8 @@ class TestSetParamsDlg : public QObject {
         QTest::addColumn<QByteArray>("stored");
         QByteArray factor(4, '\0');
         le::setF32(factor, 0, 0.95f);
-        QTest::newRow("speed limit, halved") << "seVelocityLimit" << 150.0 << 0 << 5 << 0 << QByteArray("\x4B", 1);
+        QTest::newRow("speed limit, halved")
+            << "seVelocityLimit" << 150.0 << 0 << 5 << 0 << QByteArray("\x4B", 1);
         QTest::newRow("percent factor") << "seExpenseCorr" << -5.0 << 1 << 5 << 32 << factor;
         QTest::newRow("32-bit start mileage")
             << "seAllPathStart" << 123456.0 << 0 << 0 << 100 << QByteArray("\x40\xE2\x01\x00", 4);
@@ -286,6 +290,28 @@ class TestSetParamsDlg : public QObject {
         QVERIFY(!spin->hasFocus());
         QCOMPARE(m.model.Blocks[size_t(block)].mid(byte, stored.size()).toHex(), stored.toHex());
         QCOMPARE(o.form.Find(name)->state.value.ToNumber(), value);
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // A commit that moves another control's limits and value shows them there at once; that control
+    // stores its value when it is next left, even untouched.
+    void trimLimitsFollowEachOther() {
+        Quiet m(kBoat, 0, -1);
+        m.SetU8(5, 59, 40);
+        m.SetU8(5, 62, 45);
+        TOpen o(m.model);
+        QVERIFY(Shown(o.dlg));
+        auto* low = Child<QSpinBox>(o.dlg, "seTrimLowLimit");
+        auto* high = Child<QSpinBox>(o.dlg, "seTrimHighLimit");
+        TypeInto(o.dlg, low, QStringLiteral("50"));
+        high->setFocus(Qt::TabFocusReason);
+        QCOMPARE(int(m.model.Blocks[5][59]), 50);
+        QCOMPARE(high->minimum(), 51);
+        QCOMPARE(high->value(), 51);
+        QCOMPARE(int(m.model.Blocks[5][62]), 45);
+        QTest::keyClick(high, Qt::Key_Tab);
+        QCOMPARE(int(m.model.Blocks[5][62]), 51);
+        QCOMPARE(low->maximum(), 50);
         QVERIFY(m_errors.isEmpty());
     }
 
@@ -377,7 +403,8 @@ class TestSetParamsDlg : public QObject {
         QTest::addColumn<bool>("formLimitsToo");
         QTest::addColumn<QString>("message");
         QTest::newRow("field too small") << true << "Range check error";
-        QTest::newRow("beyond the control's range") << false << "seVelocityLimit: 300 is outside its range 40 to 200";
+        QTest::newRow("beyond the control's range")
+            << false << "seVelocityLimit: 300 is outside its range 40 to 200";
     }
     void commitErrorShowsItAndKeepsTheField() {
         QFETCH(bool, formLimitsToo);
@@ -470,7 +497,8 @@ class TestSetParamsDlg : public QObject {
         QCOMPARE(int(image[m.ImagePos(5, 16)]), 2);
         QCOMPARE(int(image[m.ImagePos(2, 37)]), 3);
         QCOMPARE(int(image[m.ImagePos(5, 62)]), 77);
-        QCOMPARE(le::u32(image, m.ImagePos(10, 0)) & (1u << 15), ~le::u32(before, m.ImagePos(10, 0)) & (1u << 15));
+        QCOMPARE(le::u32(image, m.ImagePos(10, 0)) & (1u << 15),
+                 ~le::u32(before, m.ImagePos(10, 0)) & (1u << 15));
     }
 };
 
