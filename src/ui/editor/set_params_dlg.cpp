@@ -182,7 +182,8 @@ bool TMK_SetParamsDlg::Commit(TBoundWidget& w) {
 }
 
 void TMK_SetParamsDlg::done(int result) {
-    // OK keeps what is shown: a control left with Enter, without the focus leaving it, commits first.
+    // OK keeps what is shown: the control the focus is still in (OK by Enter or by its shortcut) commits
+    // first, and an error there keeps the dialog open.
     if (result == Accepted && !m_closed) {
         for (TBoundWidget* w : std::as_const(m_widgets)) {
             QWidget* focus = focusWidget();
