@@ -127,8 +127,8 @@ IModelDialogs& TMK::Dialogs() const {
 
 bool TMK::EditSettings() {
     TEditSession session(*this, TEditKind::Settings);
-    if (!Dialogs().RunEditor(*this)) return false;
-    session.Confirm();
+    if (!Dialogs().RunEditor(session)) return false;
+    if (!session.Confirmed()) session.Confirm(); // the editor's OK may have stored them already
     return true;
 }
 

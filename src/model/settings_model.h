@@ -13,14 +13,16 @@
 
 namespace tc {
 
+class TEditSession;
 class TMK;
 
 // The dialogs the model runs; the window layer supplies them, tests fake them.
 class IModelDialogs {
   public:
     virtual ~IModelDialogs() = default;
-    // Each runs modally on the model's blocks; true when the user confirmed.
-    virtual bool RunEditor(TMK& model) = 0;
+    // Each runs modally on the model's blocks; true when the user confirmed. The editor works in the
+    // settings edit session EditSettings opened.
+    virtual bool RunEditor(TEditSession& session) = 0;
     virtual bool RunJournals(TMK& model) = 0;
     virtual void RunOscilloscope(TMK& model) = 0;
     virtual void ShowError(const QString& text) = 0;

@@ -1,10 +1,12 @@
 #include "support/fake_model_dialogs.h"
 
+#include "model/edit_session.h"
+
 namespace tc::test {
 
-bool TFakeModelDialogs::RunEditor(TMK& model) {
+bool TFakeModelDialogs::RunEditor(TEditSession& session) {
     ++editorRuns;
-    return editor && editor(model);
+    return editor && editor(session.Model());
 }
 
 bool TFakeModelDialogs::RunJournals(TMK& model) {

@@ -27,7 +27,7 @@ class TFakeModelDialogs : public IModelDialogs {
     int oscRuns = 0;
     QStringList errors;
 
-    bool RunEditor(TMK& model) override;
+    bool RunEditor(TEditSession& session) override;
     bool RunJournals(TMK& model) override;
     void RunOscilloscope(TMK& model) override;
     void ShowError(const QString& text) override;

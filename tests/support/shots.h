@@ -12,6 +12,10 @@ bool ShotsWanted();
 // screenshots are off.
 QString ShotPath(const QString& name);
 
+// A settings file to take the pictures of `name` from instead of a built-in one: <folder>/<name>.ordvp of
+// the folder TRIPCONF_SHOTS_INPUT names, when screenshots are on and that file exists; empty otherwise.
+QString ShotInput(const QString& name);
+
 // Saves a picture of the widget (anything with grab()); true when screenshots are off or the picture was
 // saved. A template, so this library needs no widgets.
 template <typename TWidget> bool SaveShot(TWidget& widget, const QString& name) {

@@ -10,7 +10,7 @@ namespace tc {
 class TModelDialogsUi : public IModelDialogs {
   public:
     explicit TModelDialogsUi(QWidget* parent) : m_parent(parent) {}
-    bool RunEditor(TMK& model) override;
+    bool RunEditor(TEditSession& session) override;
     bool RunJournals(TMK& model) override;
     void RunOscilloscope(TMK& model) override;
     void ShowError(const QString& text) override;
