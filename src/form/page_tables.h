@@ -15,4 +15,9 @@ std::span<const TRow> CorrRows(); // tsCorr
 std::span<const TRow> MethRows(); // tsMeth
 std::span<const TRow> LimRows();  // tsLim
 
+std::span<const TRow> ColourRows();      // tsColor
+std::span<const TRow> Params1Rows();     // tsParams1
+std::span<const TRow> HotMenuPageRows(); // tsHotMenu
+std::span<const TRow> DiversRows();      // tsDivers
+
 } // namespace tc::form

@@ -107,7 +107,7 @@ class TestFormTables : public QObject {
                         for (int v : c.table)
                             QVERIFY2(v >= f.Min() && v <= f.Max(), qPrintable(name));
                         QVERIFY2(c.fallback >= 0 && c.fallback <= last, qPrintable(name));
-                    } else if (c.kind == TCodecKind::OptionBit) {
+                    } else if (c.kind == TCodecKind::OptionBit || c.kind == TCodecKind::MaskBit) {
                         QCOMPARE(r.items.size(), size_t(2));
                     } else {
                         QVERIFY2(c.kind == TCodecKind::Item || c.kind == TCodecKind::AlarmKind,
@@ -128,6 +128,9 @@ class TestFormTables : public QObject {
                     break;
                 case TKind::Date:
                     QCOMPARE(c.kind, TCodecKind::Date);
+                    break;
+                case TKind::Grid:
+                    QVERIFY2(r.load && r.store, qPrintable(name + ": a grid loads and stores by hand"));
                     break;
                 }
                 if (c.kind == TCodecKind::OptionBit) {
