@@ -215,7 +215,7 @@ void InitializeColourSchemes(TSettingsForm& form) {
     form.Store(form.Control("rgCurrColorSchemeNum"), TValue::Index(0));
     std::vector<const char*> page;
     for (const TControl& c : form.Controls())
-        if (qstrcmp(c.page->name, "tsColor") == 0) page.push_back(c.Name());
+        if (qstrcmp(c.page->name, "tsColor") == 0 && c.row->load) page.push_back(c.Name());
     for (const char* name : page)
         form.Reload(form.Control(name));
 }
