@@ -1,5 +1,6 @@
 // tripconf-cli fields and edit: the settings editor without a window, on a settings file.
 #include "cli/cli_command.h"
+#include "cli/display_cli.h"
 #include "cli/form_cli.h"
 #include "common/language.h"
 #include "model/edit_session.h"
@@ -46,6 +47,7 @@ int RunEdit(const Args& args) {
         TEditSession session(model, TEditKind::Settings);
         form::TSettingsForm form(session);
         for (const auto& [given, text] : sets) {
+            if (SetDisplayValue(form, given, text)) continue;
             const auto [name, value] = GridCellSet(form, given, text);
             CommitText(form, name, value);
         }
@@ -62,12 +64,17 @@ const bool registeredFields = Register(
     {"fields",
      "fields FILE.ordvp [--lang en|ru]  (every editor page and control as the editor opens, as JSON)",
      RunFields});
-const bool registeredEdit =
-    Register({"edit",
-              "edit FILE.ordvp [--set NAME=VALUE ...] [--cancel] -o OUT.ordvp  (commit values through the "
-              "editor, then OK or Cancel, and save; VALUE: a number with \".\", an item index, true/false or "
-              "the text as shown; a grid row: GRID.ROW=CELL,CELL)",
-              RunEdit});
+const bool registeredEdit = Register(
+    {"edit",
+     "edit FILE.ordvp [--set NAME=VALUE ...] [--cancel] -o OUT.ordvp  (commit values through the "
+     "editor, then OK or Cancel, and save; VALUE: a number with \".\", an item index, true/false, "
+     "the text as shown, codes C0,C1,... for a hot-menu grid; a grid row: GRID.ROW=CELL,CELL or "
+     "GRID.ID=true|false. Display names, counting from 0: "
+     "LAYOUT.S.F=CODE (LAYOUT x4 x7 x3 x1 graph arrows x9 x6, CODE a parameter the field's popup "
+     "offers), infoPanel.F=ITEM, day|night.palette.N=R,G,B (0-31), day|night.role.NAME=IDX (0-15, "
+     "NAME as in fields' display object), sghmParams|sghmAver|sghmTax|sghmPark.R=CODE|KEY (0 empties "
+     "the row), bPaletteInit=yes)",
+     RunEdit});
 
 } // namespace
 

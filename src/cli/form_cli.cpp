@@ -1,5 +1,6 @@
 #include "cli/form_cli.h"
 
+#include "cli/display_cli.h"
 #include "cli/json_out.h"
 
 namespace tc::cli {
@@ -46,12 +47,19 @@ QString ValueJson(const TControl& c) {
         return v.ToFlag() ? QStringLiteral("true") : QStringLiteral("false");
     case TValue::TType::Text:
         return JsonQuote(v.ToText());
+    case TValue::TType::Codes: {
+        JsonArray codes;
+        for (int code : v.ToCodes())
+            codes.add(code);
+        return codes.text();
+    }
     }
     return QStringLiteral("null");
 }
 
 bool HasItems(TKind kind) {
-    return kind == TKind::Radio || kind == TKind::List || kind == TKind::Grid || kind == TKind::Table;
+    return kind == TKind::Radio || kind == TKind::List || kind == TKind::Grid || kind == TKind::Table ||
+           kind == TKind::CodeList;
 }
 
 } // namespace
@@ -81,8 +89,8 @@ QString FormJson(const TSettingsForm& form) {
         o.addRaw("value", ValueJson(c));
         controls << QStringLiteral("    %1: %2").arg(JsonQuote(QLatin1String(c.Name())), o.text());
     }
-    return QStringLiteral("{\n  \"pages\": {\n%1\n  },\n  \"controls\": {\n%2\n  }\n}\n")
-        .arg(pages.join(QLatin1String(",\n")), controls.join(QLatin1String(",\n")));
+    return QStringLiteral("{\n  \"pages\": {\n%1\n  },\n  \"controls\": {\n%2\n  },\n  \"display\": %3\n}\n")
+        .arg(pages.join(QLatin1String(",\n")), controls.join(QLatin1String(",\n")), DisplayJson(form));
 }
 
 void CommitText(TSettingsForm& form, const QString& name, const QString& text) {
@@ -128,6 +136,14 @@ TValue ValueFromText(const TSettingsForm& form, const QString& name, const QStri
         const int i = text.trimmed().toInt(&ok, 10);
         if (!ok) refuse("an item index");
         return TValue::Index(i);
+    }
+    case TKind::CodeList: {
+        QList<int> codes;
+        for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            codes << part.trimmed().toInt(&ok, 10);
+            if (!ok) refuse("menu-item codes separated by \",\"");
+        }
+        return TValue::Codes(codes);
     }
     case TKind::Check:
         if (text == QLatin1String("true")) return TValue::Flag(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "catalogues/catalogue_context.h"
+#include "catalogues/meas_params.h"
 #include "form/field_codec.h"
 
 namespace tc::form {
@@ -10,6 +11,7 @@ struct TFormContext {
     const TCatalogueContext* catalogue = nullptr;
     const TBlocks* blocks = nullptr;
     bool english = false;
+    const TMeasParList* params = nullptr; // the session's measured-parameter registry
 
     const TDeviceCaps& Caps() const { return catalogue->Caps(); }
     // The current protocol entry; nullptr when none is selected.

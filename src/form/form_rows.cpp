@@ -54,6 +54,9 @@ TRow TRow::StoredBy(TStoreFn fn) const {
 TRow TRow::CommitOn(TCommit c) const {
     return With(*this, [&](TRow& r) { r.commit = c; });
 }
+TRow TRow::LoadedBy(TLoadFn fn) const {
+    return With(*this, [&](TRow& r) { r.load = fn; });
+}
 
 TRow Spin(const char* name, const BiText& caption, const TBinding& b, const TLimits& limits) {
     return With(Make(name, TKind::Spin, caption, b, TCommit::OnExit), [&](TRow& r) { r.limits = limits; });
@@ -75,6 +78,10 @@ TRow TimeField(const char* name, const BiText& caption, const TBinding& b) {
 }
 TRow DateField(const char* name, const BiText& caption, const TBinding& b) {
     return Make(name, TKind::Date, caption, b, TCommit::OnExit);
+}
+
+TRow CodeGrid(const char* name, const BiText& caption, const TBinding& b) {
+    return Make(name, TKind::CodeList, caption, b, TCommit::OnChange);
 }
 
 } // namespace tc::form

@@ -15,8 +15,9 @@ namespace tc::form {
 class TSettingsForm;
 struct TControl;
 
-// A grid's rows are built by its page; see form_grid.h for its value.
-enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date, Grid, Table };
+// A grid's rows are built by its page (see form_grid.h); a table's data rows are texts; a code list is
+// a grid of device codes its page loads and stores by hand.
+enum class TKind : uint8_t { Spin, Radio, List, Check, Text, Time, Date, Grid, Table, CodeList };
 enum class TCommit : uint8_t { OnExit, OnClick, OnChange };
 
 struct TLimits {
@@ -39,6 +40,9 @@ using TDisabledItemsFn = QList<int> (*)(const TFormContext&);
 using TAfterFn = void (*)(TSettingsForm&, TControl&);
 // A commit path that replaces the codec's.
 using TStoreFn = void (*)(TSettingsForm&, TControl&, const TValue&);
+// What the control shows when it is not the codec's reading of its field (dialog state, derived values);
+// such controls are loaded again whenever the form refreshes.
+using TLoadFn = TValue (*)(const TSettingsForm&, const TControl&);
 
 // Marks a control whose visibility only hand-written rules change.
 bool ByHand(const TFormContext&);
@@ -67,6 +71,7 @@ struct TRow {
     const char* group = nullptr;
     TAfterFn after = nullptr;
     TStoreFn store = nullptr;
+    TLoadFn load = nullptr;
 
     TRow Shown(TPredicate p) const;
     TRow Enabled(TPredicate p) const;
@@ -80,6 +85,7 @@ struct TRow {
     TRow After(TAfterFn fn) const;
     TRow StoredBy(TStoreFn fn) const;
     TRow CommitOn(TCommit c) const;
+    TRow LoadedBy(TLoadFn fn) const;
 };
 
 // Spin edits commit on leaving, radio groups and check boxes on a click, lists on a change.
@@ -90,12 +96,15 @@ TRow Check(const char* name, const BiText& caption, const TBinding& b);
 TRow TextField(const char* name, const BiText& caption, const TBinding& b);
 TRow TimeField(const char* name, const BiText& caption, const TBinding& b);
 TRow DateField(const char* name, const BiText& caption, const TBinding& b);
+// A column of codes (a hot-menu list): value TValue::Codes, items the captions of the codes.
+TRow CodeGrid(const char* name, const BiText& caption, const TBinding& b);
 
 // A group box holding some rows; it hides them all when hidden.
 struct TGroupRow {
     const char* name;
     BiText caption;
     TPredicate shown = nullptr;
+    TCaptionFn captionFn = nullptr; // a title that depends on the device
 };
 
 // A page of pcMain or pcDisp, with the rows of its own controls.

@@ -1,5 +1,6 @@
 #include "form/form_value.h"
 
+#include <QStringList>
 #include <cmath>
 
 namespace tc::form {
@@ -32,6 +33,13 @@ TValue TValue::Text(const QString& text) {
     return r;
 }
 
+TValue TValue::Codes(const QList<int>& codes) {
+    TValue r;
+    r.m_type = TType::Codes;
+    r.m_codes = codes;
+    return r;
+}
+
 double TValue::ToNumber() const {
     return m_number;
 }
@@ -43,6 +51,7 @@ long long TValue::ToInt() const {
 bool TValue::operator==(const TValue& other) const {
     if (m_type != other.m_type) return false;
     if (m_type == TType::Text) return m_text == other.m_text;
+    if (m_type == TType::Codes) return m_codes == other.m_codes;
     return m_number == other.m_number;
 }
 
@@ -58,6 +67,12 @@ QString TValue::Describe() const {
         return m_number != 0 ? QStringLiteral("true") : QStringLiteral("false");
     case TType::Text:
         return m_text;
+    case TType::Codes: {
+        QStringList codes;
+        for (int c : m_codes)
+            codes << QString::number(c);
+        return codes.join(QLatin1Char(','));
+    }
     }
     return {};
 }

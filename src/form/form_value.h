@@ -1,19 +1,21 @@
 // The value a settings-editor control shows: nothing, a number, an item index, a tick or a text.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace tc::form {
 
 class TValue {
   public:
-    enum class TType : uint8_t { None, Number, Index, Flag, Text };
+    enum class TType : uint8_t { None, Number, Index, Flag, Text, Codes };
 
     TValue() = default; // shows no value
     static TValue Number(double v);
     static TValue Index(int index); // -1: no item chosen
     static TValue Flag(bool ticked);
     static TValue Text(const QString& text);
+    static TValue Codes(const QList<int>& codes); // a grid's column of codes
 
     TType Type() const { return m_type; }
     bool IsNone() const { return m_type == TType::None; }
@@ -23,6 +25,7 @@ class TValue {
     long long ToInt() const;
     bool ToFlag() const { return ToInt() != 0; }
     const QString& ToText() const { return m_text; }
+    const QList<int>& ToCodes() const { return m_codes; }
 
     bool operator==(const TValue& other) const;
     // For messages: the number, index, true/false, text or "none".
@@ -32,6 +35,7 @@ class TValue {
     TType m_type = TType::None;
     double m_number = 0;
     QString m_text;
+    QList<int> m_codes;
 };
 
 } // namespace tc::form

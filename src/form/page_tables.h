@@ -30,4 +30,9 @@ BiText UniMeasHeading();
 // What the page does each time it becomes the active page, or nullptr.
 void (*PageActivated(const TPageRow& page))(TSettingsForm&);
 
+std::span<const TRow> ColourRows();      // tsColor
+std::span<const TRow> Params1Rows();     // tsParams1
+std::span<const TRow> HotMenuPageRows(); // tsHotMenu
+std::span<const TRow> DiversRows();      // tsDivers
+
 } // namespace tc::form

@@ -37,6 +37,8 @@ const char* KindName(TKind k) {
         return "true or false";
     case TKind::Grid:
         return "a row index";
+    case TKind::CodeList:
+        return "a list of codes";
     default:
         return "a text";
     }
@@ -52,6 +54,8 @@ bool Accepts(TKind kind, TValue::TType type) {
         return type == TValue::TType::Index;
     case TKind::Check:
         return type == TValue::TType::Flag;
+    case TKind::CodeList:
+        return type == TValue::TType::Codes;
     default:
         return type == TValue::TType::Text;
     }
@@ -62,6 +66,7 @@ bool Accepts(TKind kind, TValue::TType type) {
 TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_blocks(session.Model().Blocks) {
     m_ctx.catalogue = &session.Context();
     m_ctx.blocks = &session.Model().Blocks;
+    m_ctx.params = &session.Model().MeasPars;
     m_ctx.english = IsEnglish();
 
     for (const TPageRow& p : FormPages())
@@ -123,6 +128,13 @@ bool TSettingsForm::GroupVisible(const char* group) const {
     return true;
 }
 
+QString TSettingsForm::GroupCaption(const char* group) const {
+    for (const auto& [g, visible] : m_groups)
+        if (qstrcmp(g->name, group) == 0)
+            return g->captionFn ? g->captionFn(m_ctx) : g->caption.text(m_ctx.english);
+    return {};
+}
+
 bool TSettingsForm::Visible(const TControl& c) const {
     return c.state.shown && (!c.group || GroupVisible(c.group->name));
 }
@@ -163,13 +175,15 @@ void TSettingsForm::Refresh() {
         if (c.row->kind == TKind::List && c.row->itemsFn) {
             c.state.items = c.row->itemsFn(m_ctx);
             LoadValue(c);
+        } else if (c.row->load && !c.state.value.IsNone()) {
+            LoadValue(c); // once loaded, derived values follow the entry and the dialog state
         }
     }
 }
 
 void TSettingsForm::LoadValue(TControl& c) {
     const TRow& r = *c.row;
-    const TValue stored = Decode(r.binding, *m_ctx.blocks);
+    const TValue stored = r.load ? r.load(*this, c) : Decode(r.binding, *m_ctx.blocks);
     const int count = int(c.state.items.size());
     switch (r.kind) {
     case TKind::Spin:
@@ -256,6 +270,7 @@ QStringList TSettingsForm::Commit(QAnyStringView name, const TValue& value) {
     auto it = std::find_if(m_controls.begin(), m_controls.end(),
                            [&](const TControl& c) { return name == QLatin1String(c.row->name); });
     if (it == m_controls.end()) throw TRefused(QStringLiteral("unknown control %1").arg(name.toString()));
+    if (m_refreshing) return {};
     const TValue checked = Checked(*it, value);
 
     std::vector<std::pair<TControlState, bool>> before;

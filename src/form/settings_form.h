@@ -72,6 +72,7 @@ class TSettingsForm {
     // Its own state together with the group box that holds it, whatever its page.
     bool Visible(const TControl& c) const;
     bool GroupVisible(const char* group) const;
+    QString GroupCaption(const char* group) const;
 
     // Checks the value against the control as shown (TRefused), then commits it through the control's own
     // path. A value its field cannot hold throws RangeError "Range check error" and changes nothing.
@@ -87,9 +88,30 @@ class TSettingsForm {
     void Ok();
     void Cancel();
 
+    // Raised while the display previews and the controls that follow them are reloaded: a control event
+    // that reload causes is not the user's, and Commit ignores it.
+    class TRefreshGuard {
+      public:
+        explicit TRefreshGuard(TSettingsForm& form) : m_form(form), m_was(form.m_refreshing) {
+            form.m_refreshing = true;
+        }
+        ~TRefreshGuard() { m_form.m_refreshing = m_was; }
+        TRefreshGuard(const TRefreshGuard&) = delete;
+        TRefreshGuard& operator=(const TRefreshGuard&) = delete;
+
+      private:
+        TSettingsForm& m_form;
+        bool m_was;
+    };
+    bool Refreshing() const { return m_refreshing; }
+
     // For the page rules.
     const TFormContext& Context() const { return m_ctx; }
     TBlocks& Blocks() { return m_blocks; }
+    TEditSession& Session() { return m_session; }
+    const TEditSession& Session() const { return m_session; }
+    // Loads the control's value again (radio groups and click check boxes commit, as on opening).
+    void Reload(TControl& c) { LoadValue(c); }
     TControl& Control(const char* name);
     // The control's commit path without the checks a user's value goes through.
     void Store(TControl& c, const TValue& value);
@@ -117,6 +139,7 @@ class TSettingsForm {
     std::vector<std::pair<const TGroupRow*, bool>> m_groups;
     std::vector<TControl> m_controls;
     const TPageRow* m_active = nullptr;
+    bool m_refreshing = false;
 };
 
 } // namespace tc::form

@@ -92,7 +92,7 @@ class TestFormCli : public QObject {
         const TCliRun r = RunCli({"fields", BoatFile(), "--lang", "en"});
         QVERIFY2(r.exitCode == 0, r.err.constData());
         const QJsonObject o = Parse(r.out);
-        QCOMPARE(o.keys(), QStringList({"controls", "pages"}));
+        QCOMPARE(o.keys(), QStringList({"controls", "display", "pages"}));
         const QJsonObject pages = o["pages"].toObject();
         QCOMPARE(pages.size(), 24);
         QCOMPARE(pages["tsParams7"].toObject()["caption"].toString(), QStringLiteral("Displays x 7"));

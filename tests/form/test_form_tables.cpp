@@ -108,7 +108,7 @@ class TestFormTables : public QObject {
                         for (int v : c.table)
                             QVERIFY2(v >= f.Min() && v <= f.Max(), qPrintable(name));
                         QVERIFY2(c.fallback >= 0 && c.fallback <= last, qPrintable(name));
-                    } else if (c.kind == TCodecKind::OptionBit) {
+                    } else if (c.kind == TCodecKind::OptionBit || c.kind == TCodecKind::MaskBit) {
                         QCOMPARE(r.items.size(), size_t(2));
                     } else {
                         QVERIFY2(c.kind == TCodecKind::Item || c.kind == TCodecKind::AlarmKind ||
@@ -137,6 +137,9 @@ class TestFormTables : public QObject {
                 case TKind::Table:
                     QVERIFY2(r.store, qPrintable(name + ": a table commits through its own path"));
                     QVERIFY2(!r.items.empty(), qPrintable(name + " has no column headings"));
+                    break;
+                case TKind::CodeList:
+                    QVERIFY2(r.load && r.store, qPrintable(name + ": a grid loads and stores by hand"));
                     break;
                 }
                 if (c.kind == TCodecKind::OptionBit) {

@@ -28,6 +28,7 @@ constexpr uint16_t kStartLevel = 0x0D01;
 struct Quiet : TEditorModel {
     Quiet(uint16_t code, uint8_t variant, int protCode) : TEditorModel(code, variant) {
         Fill(5, 0);
+        Fill(9, 0); // the display pages' own normalisations are tested with them
         Fill(10, 0);
         SetF32(5, 32, 1.0f);
         SetF32(5, 36, 1.0f);

@@ -1,5 +1,7 @@
 #include "ui/editor/bound_widget.h"
 
+#include "ui/editor/grid_bound_widget.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -278,6 +280,10 @@ TBoundWidget* TBoundWidget::Create(const TControl& c, QWidget* parent, QObject* 
     case TKind::Time:
     case TKind::Date:
         return new TTextWidget(row, parent, owner);
+    case TKind::Grid:
+    case TKind::Table:
+    case TKind::CodeList:
+        return CreateGridWidget(row, parent, owner);
     }
     return nullptr;
 }
