@@ -138,6 +138,15 @@ void TMK_SetParamsDlg::BuildPages() {
     LoadGroups();
     ShowFirstPage(pcMain);
     ShowFirstPage(pcDisp);
+    // Some pages rebuild themselves each time they become the active page (and forget it on leaving).
+    connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
+        const QWidget* page = pcMain->widget(index);
+        if (!page || m_closed) return;
+        m_form.ActivatePage(page->objectName());
+        for (TBoundWidget* w : std::as_const(m_widgets))
+            LoadControl(*w);
+        LoadGroups();
+    });
 }
 
 TBoundWidget* TMK_SetParamsDlg::Bound(QAnyStringView name) const {
