@@ -142,9 +142,15 @@ void TMK_SetParamsDlg::BuildPages() {
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
         const QWidget* page = pcMain->widget(index);
         if (!page || m_closed) return;
+        std::vector<form::TControlState> before;
+        for (const form::TControl& c : m_form.Controls())
+            before.push_back(c.state);
         m_form.ActivatePage(page->objectName());
-        for (TBoundWidget* w : std::as_const(m_widgets))
-            LoadControl(*w);
+        for (size_t i = 0; i < before.size(); ++i) {
+            const form::TControl& c = m_form.Controls()[i];
+            if (c.state == before[i]) continue;
+            if (TBoundWidget* w = m_byName.value(QLatin1String(c.Name()))) LoadControl(*w);
+        }
         LoadGroups();
     });
 }
