@@ -17,8 +17,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-
 QJsonObject Parse(const QByteArray& out) {
     return QJsonDocument::fromJson(out).object();
 }

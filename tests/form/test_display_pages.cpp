@@ -20,9 +20,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01;
-constexpr uint16_t kHybrid = 0x0105;
 constexpr uint16_t kX3 = 0x0D01;
 constexpr uint16_t kPanelCar = 0x8001;
 constexpr uint16_t kPanelHybrid = 0x8003;

@@ -18,9 +18,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01;
-
 QJsonObject Parse(const QByteArray& out) {
     QJsonParseError err;
     const QJsonDocument doc = QJsonDocument::fromJson(out, &err);

@@ -18,9 +18,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kTruck = 0x8002;
-
 QByteArray Read(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};

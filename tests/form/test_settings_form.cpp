@@ -17,10 +17,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01;
-constexpr uint16_t kHybrid = 0x0105;
-constexpr uint16_t kTruck = 0x8002;
 constexpr uint16_t kStartLevel = 0x0D01;
 
 // A model with its block 5 and block 10 values cleared, so a test says every byte it relies on; protocol
@@ -38,14 +34,8 @@ struct Quiet : TEditorModel {
     }
 };
 
-const TControl& C(const TSettingsForm& f, const char* name) {
-    const TControl* c = f.Find(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return *c;
-}
-
 QString Shown(const TSettingsForm& f, const char* name) {
-    return C(f, name).state.value.Describe();
+    return ControlOf(f, name).state.value.Describe();
 }
 
 // Commits and expects a refusal of the given kind with the control's name in it; nothing may change.
@@ -138,7 +128,7 @@ class TestSettingsForm : public QObject {
         {
             TEditSession session(m.model, TEditKind::Settings);
             TSettingsForm form(session);
-            QCOMPARE(C(form, "cbProtocolSelectMeth").state.items.size(), 2);
+            QCOMPARE(ControlOf(form, "cbProtocolSelectMeth").state.items.size(), 2);
             form.Commit(u"cbProtocolSelectMeth", TValue::Index(manual));
             form.Commit(u"cbProtocol", TValue::Index(ProtocolIndexOfCode(kBoat, 0, 223)));
             form.Commit(u"seExpenseCorr", TValue::Number(-5.0));
@@ -168,10 +158,10 @@ class TestSettingsForm : public QObject {
         m.SetU8(5, 40, uint8_t(-7));
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(C(form, "seVelocityCorr").state.value.ToNumber(), 5.0);
-        QCOMPARE(C(form, "seExpenseCorr").state.value.ToNumber(), 10.0);
-        QVERIFY(C(form, "seGazExpenseCorr").state.value.IsNone());
-        QCOMPARE(C(form, "seAccCorr").state.value.ToNumber(), -0.7);
+        QCOMPARE(ControlOf(form, "seVelocityCorr").state.value.ToNumber(), 5.0);
+        QCOMPARE(ControlOf(form, "seExpenseCorr").state.value.ToNumber(), 10.0);
+        QVERIFY(ControlOf(form, "seGazExpenseCorr").state.value.IsNone());
+        QCOMPARE(ControlOf(form, "seAccCorr").state.value.ToNumber(), -0.7);
         form.Commit(u"seVelocityCorr", TValue::Number(-5.0));
         QCOMPARE(le::f32(m.model.Blocks[5], 36), 0.95f);
         form.Commit(u"seVelocityLimit", TValue::Number(200));
@@ -241,7 +231,7 @@ class TestSettingsForm : public QObject {
         for (const QString& item : expected.split(' ', Qt::SkipEmptyParts)) {
             const QString name = item.section('=', 0, 0);
             const bool want = item.section('=', 1) == QLatin1String("1");
-            QVERIFY2(form.Visible(C(form, qPrintable(name))) == want, qPrintable(item));
+            QVERIFY2(form.Visible(ControlOf(form, qPrintable(name))) == want, qPrintable(item));
         }
     }
 
@@ -251,27 +241,28 @@ class TestSettingsForm : public QObject {
             Quiet m(kBoat, 0, 222);
             TEditSession session(m.model, TEditKind::Settings);
             TSettingsForm form(session);
-            QCOMPARE(C(form, "seLiqTemperLimit").state.caption, QStringLiteral("Twater, C"));
-            QCOMPARE(C(form, "seRetarderOilTemperLimit").state.caption, QStringLiteral("T eng., C"));
-            QCOMPARE(C(form, "seVel100").state.caption, QStringLiteral("Expense 100/h"));
-            QCOMPARE(C(form, "seVel100").state.limits, Limits(5, 15));
-            QCOMPARE(C(form, "rgVelocityMeth").state.items, QStringList({"ECU", "GPS", "Sens."}));
+            QCOMPARE(ControlOf(form, "seLiqTemperLimit").state.caption, QStringLiteral("Twater, C"));
+            QCOMPARE(ControlOf(form, "seRetarderOilTemperLimit").state.caption, QStringLiteral("T eng., C"));
+            QCOMPARE(ControlOf(form, "seVel100").state.caption, QStringLiteral("Expense 100/h"));
+            QCOMPARE(ControlOf(form, "seVel100").state.limits, Limits(5, 15));
+            QCOMPARE(ControlOf(form, "rgVelocityMeth").state.items, QStringList({"ECU", "GPS", "Sens."}));
         }
         {
             Quiet m(kTruck, 0, 14);
             TEditSession session(m.model, TEditKind::Settings);
             TSettingsForm form(session);
-            QCOMPARE(C(form, "seLiqTemperLimit").state.caption, QStringLiteral("Tcoolant, C"));
-            QCOMPARE(C(form, "seRetarderOilTemperLimit").state.caption, QStringLiteral("T ret.oil, C"));
-            QCOMPARE(C(form, "seUaccLowLimit").state.limits, Limits(18.0, 27.8, 0.1, 1));
-            QCOMPARE(C(form, "seVel100").state.caption, QStringLiteral("Zero to km/h"));
+            QCOMPARE(ControlOf(form, "seLiqTemperLimit").state.caption, QStringLiteral("Tcoolant, C"));
+            QCOMPARE(ControlOf(form, "seRetarderOilTemperLimit").state.caption,
+                     QStringLiteral("T ret.oil, C"));
+            QCOMPARE(ControlOf(form, "seUaccLowLimit").state.limits, Limits(18.0, 27.8, 0.1, 1));
+            QCOMPARE(ControlOf(form, "seVel100").state.caption, QStringLiteral("Zero to km/h"));
         }
         {
             Quiet m(kStartLevel, 0, -1);
             TEditSession session(m.model, TEditKind::Settings);
             TSettingsForm form(session);
-            QCOMPARE(C(form, "rgLockTypeLevel").state.items, QStringList({"1", "2", "3", "Strt"}));
-            QCOMPARE(C(form, "rgVelocityMeth").state.items, QStringList({"ECU"}));
+            QCOMPARE(ControlOf(form, "rgLockTypeLevel").state.items, QStringList({"1", "2", "3", "Strt"}));
+            QCOMPARE(ControlOf(form, "rgVelocityMeth").state.items, QStringList({"ECU"}));
             QCOMPARE(form.Caption(*form.FindPage(u"tsParams7")), QStringLiteral("Displays x 7"));
             QVERIFY(!form.FindPage(u"tsParams7")->visible);
             QVERIFY(form.FindPage(u"tsParams3")->visible);
@@ -284,16 +275,16 @@ class TestSettingsForm : public QObject {
         Quiet m(kBoat, 0, 14);
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QVERIFY(!form.Visible(C(form, "rgForsPosFlag")));
-        QVERIFY(!form.Visible(C(form, "rgForsCoef")));
+        QVERIFY(!form.Visible(ControlOf(form, "rgForsPosFlag")));
+        QVERIFY(!form.Visible(ControlOf(form, "rgForsCoef")));
         const QStringList changed = form.Commit(u"rgRevolutionsMeth", TValue::Index(1));
         QCOMPARE(changed, QStringList({"rgForsPosFlag", "rgForsCoef"}));
-        QVERIFY(form.Visible(C(form, "rgForsCoef")));
+        QVERIFY(form.Visible(ControlOf(form, "rgForsCoef")));
         form.Commit(u"cbProtocolSelectMeth", TValue::Index(1));
         form.Commit(u"cbProtocol", TValue::Index(ProtocolIndexOfCode(kBoat, 0, 254)));
-        QVERIFY(form.Visible(C(form, "rgForsPosFlag")));
-        QVERIFY(!form.Visible(C(form, "rgForsCoef")));
-        QVERIFY(form.Visible(C(form, "seForsCoefCarb")));
+        QVERIFY(form.Visible(ControlOf(form, "rgForsPosFlag")));
+        QVERIFY(!form.Visible(ControlOf(form, "rgForsCoef")));
+        QVERIFY(form.Visible(ControlOf(form, "seForsCoefCarb")));
     }
 
     void protocolChangeClearsSubTypesOnlyWhenChanged() {
@@ -306,9 +297,9 @@ class TestSettingsForm : public QObject {
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
         const QByteArray& b10 = m.model.Blocks[10];
-        QVERIFY(!form.Visible(C(form, "cbProtocol")));
+        QVERIFY(!form.Visible(ControlOf(form, "cbProtocol")));
         QCOMPARE(form.Commit(u"cbProtocolSelectMeth", TValue::Index(1)), QStringList({"cbProtocol"}));
-        QVERIFY(form.Visible(C(form, "cbProtocol")));
+        QVERIFY(form.Visible(ControlOf(form, "cbProtocol")));
 
         form.Commit(u"cbProtocol", TValue::Index(j1939)); // left without a change
         for (int b : subTypeBytes)
@@ -323,9 +314,9 @@ class TestSettingsForm : public QObject {
         QCOMPARE(session.Context().CurrentProtIndex(), suzuki);
         QVERIFY(changed.contains(QLatin1String("sgTrimMeth")));
         QVERIFY(changed.contains(QLatin1String("cbProtTypeAdd2")));
-        QVERIFY(form.Visible(C(form, "sgTrimMeth")));
-        QVERIFY(!form.Visible(C(form, "cbProtTypeAdd2")));
-        QCOMPARE(C(form, "cbProtTypeAdd2").state.items, QStringList());
+        QVERIFY(form.Visible(ControlOf(form, "sgTrimMeth")));
+        QVERIFY(!form.Visible(ControlOf(form, "cbProtTypeAdd2")));
+        QCOMPARE(ControlOf(form, "cbProtTypeAdd2").state.items, QStringList());
     }
 
     void trimLimitsAreCoupled() {
@@ -334,19 +325,19 @@ class TestSettingsForm : public QObject {
         m.SetU8(5, 62, 45);
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(C(form, "seTrimHighLimit").state.limits.min, 41.0);
-        QCOMPARE(C(form, "seTrimLowLimit").state.limits.max, 90.0);
+        QCOMPARE(ControlOf(form, "seTrimHighLimit").state.limits.min, 41.0);
+        QCOMPARE(ControlOf(form, "seTrimLowLimit").state.limits.max, 90.0);
         // Low 40 and high 45, then low 50: the high limit shows 51 and keeps 45 until it is committed itself.
         QCOMPARE(form.Commit(u"seTrimLowLimit", TValue::Number(50)), QStringList({"seTrimHighLimit"}));
         QCOMPARE(Shown(form, "seTrimHighLimit"), QStringLiteral("51"));
-        QCOMPARE(C(form, "seTrimHighLimit").state.limits.min, 51.0);
+        QCOMPARE(ControlOf(form, "seTrimHighLimit").state.limits.min, 51.0);
         QCOMPARE(int(m.model.Blocks[5][59]), 50);
         QCOMPARE(int(m.model.Blocks[5][62]), 45);
         ExpectRefusal<TRefused>(form, m.model, "seTrimHighLimit", TValue::Number(50));
         // Committing the high limit caps the low one below it.
         QCOMPARE(form.Commit(u"seTrimHighLimit", TValue::Number(51)), QStringList({"seTrimLowLimit"}));
         QCOMPARE(int(m.model.Blocks[5][62]), 51);
-        QCOMPARE(C(form, "seTrimLowLimit").state.limits.max, 50.0);
+        QCOMPARE(ControlOf(form, "seTrimLowLimit").state.limits.max, 50.0);
         ExpectRefusal<TRefused>(form, m.model, "seTrimLowLimit", TValue::Number(51));
     }
 
@@ -385,7 +376,7 @@ class TestSettingsForm : public QObject {
         QCOMPARE(Shown(form, "rgVelocityMeth"), QString::number(loaded));
         QCOMPARE(int(m.model.Blocks[5][17]), loaded);
         if (model != kBoat) return;
-        const int last = int(C(form, "rgVelocityMeth").state.items.size()) - 1;
+        const int last = int(ControlOf(form, "rgVelocityMeth").state.items.size()) - 1;
         form.Commit(u"rgLockType", TValue::Index(1));
         form.Commit(u"rgVelocityMeth", TValue::Index(last));
         QCOMPARE(Shown(form, "rgVelocityMeth"), QString::number(last));
@@ -410,7 +401,7 @@ class TestSettingsForm : public QObject {
         ExpectRefusal<TRefused>(form, m.model, "rgPrognozMeth", TValue::Index(3));
         ExpectRefusal<TRefused>(form, m.model, "rgPrognozMeth", TValue::Index(-1));
         ExpectRefusal<TRefused>(form, m.model, "rgVelocityMeth", TValue::Index(0)); // no ECU with code 254
-        QCOMPARE(C(form, "rgVelocityMeth").state.disabledItems, QList<int>({0}));
+        QCOMPARE(ControlOf(form, "rgVelocityMeth").state.disabledItems, QList<int>({0}));
         ExpectRefusal<TRefused>(form, m.model, "cbCorrTankByAcc", TValue::Index(1));
         form.Commit(u"rgVelocityMeth", TValue::Index(1));
         QCOMPARE(int(m.model.Blocks[5][17]), 1);
@@ -420,7 +411,7 @@ class TestSettingsForm : public QObject {
         Quiet m(kTruck, 0, 14);
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QVERIFY(form.Visible(C(form, "rgGasMeth")));
+        QVERIFY(form.Visible(ControlOf(form, "rgGasMeth")));
         ExpectRefusal<TRefused>(form, m.model, "rgGasMeth", TValue::Index(1));
         ExpectRefusal<TRefused>(form, m.model, "rg24VMode", TValue::Index(0));
     }

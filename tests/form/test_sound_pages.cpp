@@ -13,11 +13,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01;
-constexpr uint16_t kHybrid = 0x0105;
-constexpr uint16_t kTruck = 0x8002;
-
 // A device on the entry with this protocol code (-1: the first entry, -2: the first hybrid entry), with
 // every alarm byte cleared.
 struct Device : TEditorModel {
@@ -33,14 +28,8 @@ struct Device : TEditorModel {
     }
 };
 
-const TControl& C(const TSettingsForm& f, const char* name) {
-    const TControl* c = f.Find(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return *c;
-}
-
 int Shown(const TSettingsForm& f, const char* name) {
-    return int(C(f, name).state.value.ToInt());
+    return int(ControlOf(f, name).state.value.ToInt());
 }
 
 uint8_t Alarm(const TMK& m, int n) {
@@ -102,9 +91,9 @@ class TestSoundPages : public QObject {
         d.SetU8(8, 17, 0x0A); // first 2, next 1
         TEditSession session(d.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(form.Visible(C(form, "rgapSFilter_F")), filterShown);
-        QCOMPARE(form.Visible(C(form, "rgapWaterInFuel_F")), waterShown);
-        QCOMPARE(C(form, "rgapWaterInFuel_N").state.caption, waterCaption);
+        QCOMPARE(form.Visible(ControlOf(form, "rgapSFilter_F")), filterShown);
+        QCOMPARE(form.Visible(ControlOf(form, "rgapWaterInFuel_F")), waterShown);
+        QCOMPARE(ControlOf(form, "rgapWaterInFuel_N").state.caption, waterCaption);
         if (filterShown) {
             // Loading the single-group row stores its choice in both fields.
             QCOMPARE(Alarm(d.model, 17), uint8_t(0x12));
@@ -133,18 +122,18 @@ class TestSoundPages : public QObject {
         Device d(kBoat, 0, -1);
         TEditSession session(d.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(C(form, "rgapInvTemperHigh_F").state.caption, QStringLiteral("Trim"));
-        QVERIFY(!form.Visible(C(form, "rgapHVBTemperHigh_F")));
+        QCOMPARE(ControlOf(form, "rgapInvTemperHigh_F").state.caption, QStringLiteral("Trim"));
+        QVERIFY(!form.Visible(ControlOf(form, "rgapHVBTemperHigh_F")));
         form.Commit(u"rgapInvTemperHigh_F", TValue::Index(2));
         QCOMPARE(Alarm(d.model, 23), uint8_t(2));
         QCOMPARE(Alarm(d.model, 18), uint8_t(2));
         // Without a voice "M" and "V" cannot be chosen, and the voice settings are hidden.
-        QCOMPARE(C(form, "rgapVel_N").state.disabledItems, QList<int>({3, 4}));
+        QCOMPARE(ControlOf(form, "rgapVel_N").state.disabledItems, QList<int>({3, 4}));
         QVERIFY_THROWS_EXCEPTION(TRefused, form.Commit(u"rgapVel_N", TValue::Index(4)));
-        QCOMPARE(C(form, "rgFlagSound").state.items, QStringList({"Yes", "No", "Lock"}));
-        QVERIFY(!form.Visible(C(form, "seSoundVolume")));
-        QVERIFY(!form.Visible(C(form, "rgSayHelloMode")));
-        QVERIFY(!form.Visible(C(form, "seSayParamPeriod")));
+        QCOMPARE(ControlOf(form, "rgFlagSound").state.items, QStringList({"Yes", "No", "Lock"}));
+        QVERIFY(!form.Visible(ControlOf(form, "seSoundVolume")));
+        QVERIFY(!form.Visible(ControlOf(form, "rgSayHelloMode")));
+        QVERIFY(!form.Visible(ControlOf(form, "seSayParamPeriod")));
         QVERIFY(!form.FindPage(u"tsPark")->visible);
     }
 
@@ -183,7 +172,8 @@ class TestSoundPages : public QObject {
         TSettingsForm form(session);
         for (const QString& item : expected.split(' ', Qt::SkipEmptyParts)) {
             const bool want = item.section('=', 1) == QLatin1String("1");
-            QVERIFY2(form.Visible(C(form, qPrintable(item.section('=', 0, 0)))) == want, qPrintable(item));
+            QVERIFY2(form.Visible(ControlOf(form, qPrintable(item.section('=', 0, 0)))) == want,
+                     qPrintable(item));
         }
     }
 
@@ -192,13 +182,15 @@ class TestSoundPages : public QObject {
         Device hybrid(kHybrid, 6, -2);
         TEditSession s1(hybrid.model, TEditKind::Settings);
         TSettingsForm f1(s1);
-        QCOMPARE(C(f1, "rgapRetarderOilTemperHigh_F").state.caption, QStringLiteral("El.motor  overheat"));
-        QCOMPARE(C(f1, "rgapInvTemperHigh_F").state.caption, QStringLiteral("Inv.overheat"));
+        QCOMPARE(ControlOf(f1, "rgapRetarderOilTemperHigh_F").state.caption,
+                 QStringLiteral("El.motor  overheat"));
+        QCOMPARE(ControlOf(f1, "rgapInvTemperHigh_F").state.caption, QStringLiteral("Inv.overheat"));
         Device boat(kBoat, 0, 222);
         TEditSession s2(boat.model, TEditKind::Settings);
         TSettingsForm f2(s2);
-        QCOMPARE(C(f2, "rgapLiqTempHigh_N").state.caption, QStringLiteral("Water overheat"));
-        QCOMPARE(C(f2, "rgapRetarderOilTemperHigh_N").state.caption, QStringLiteral("Engine overheat"));
+        QCOMPARE(ControlOf(f2, "rgapLiqTempHigh_N").state.caption, QStringLiteral("Water overheat"));
+        QCOMPARE(ControlOf(f2, "rgapRetarderOilTemperHigh_N").state.caption,
+                 QStringLiteral("Engine overheat"));
     }
 
     void averagesAndParking() {
@@ -209,9 +201,9 @@ class TestSoundPages : public QObject {
         TEditSession session(d.model, TEditKind::Settings);
         TSettingsForm form(session);
         QCOMPARE(Shown(form, "cbResetPeriod0"), 0);
-        QCOMPARE(C(form, "cbResetPeriod0").state.items.first(), QStringLiteral("Ручн."));
+        QCOMPARE(ControlOf(form, "cbResetPeriod0").state.items.first(), QStringLiteral("Ручн."));
         QCOMPARE(Shown(form, "cbResetPeriod1"), 0);
-        QCOMPARE(C(form, "cbResetPeriod1").state.items.size(), 101);
+        QCOMPARE(ControlOf(form, "cbResetPeriod1").state.items.size(), 101);
         form.Commit(u"cbResetPeriod1", TValue::Index(1));
         QCOMPARE(int(int8_t(d.model.Blocks[0][105])), 0);
         form.Commit(u"cbResetPeriod1", TValue::Index(0));
@@ -219,7 +211,7 @@ class TestSoundPages : public QObject {
         form.Commit(u"cbResetPeriod0", TValue::Index(7));
         QCOMPARE(int(d.model.Blocks[0][104]), 7);
 
-        QCOMPARE(C(form, "seParkMinLeng0").state.value.ToNumber(), 50.0);
+        QCOMPARE(ControlOf(form, "seParkMinLeng0").state.value.ToNumber(), 50.0);
         form.Commit(u"seParkStopLeng1", TValue::Number(170));
         QCOMPARE(int(d.model.Blocks[1][11]), 17);
         form.Commit(u"seTripMinStop", TValue::Number(17));
@@ -231,7 +223,7 @@ class TestSoundPages : public QObject {
         d.SetU16(6, 10, 3);
         TEditSession session(d.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(C(form, "seTripMinStop").state.value.ToNumber(), 15.0);
+        QCOMPARE(ControlOf(form, "seTripMinStop").state.value.ToNumber(), 15.0);
     }
 };
 

@@ -18,11 +18,8 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kTruck = 0x8002;    // CAN with J1939 extended
 constexpr uint16_t kNoCan = 0x0201;    // no CAN
-constexpr uint16_t kHybrid = 0x0105;   // variant 6
 constexpr uint16_t kUniInput = 0x0A01; // variant 10
-constexpr uint16_t kBoat = 0x0E01;
 
 // A device on the protocol entry with this code, the systems page's bytes cleared.
 struct Device : TEditorModel {
@@ -32,23 +29,17 @@ struct Device : TEditorModel {
     }
 };
 
-const TControl& C(const TSettingsForm& f, const char* name) {
-    const TControl* c = f.Find(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return *c;
-}
-
 int Row(const TSettingsForm& f, const char* grid, int id) {
-    return int(C(f, grid).state.keys.indexOf(id));
+    return int(ControlOf(f, grid).state.keys.indexOf(id));
 }
 
 QList<int> Selected(const TSettingsForm& f) {
-    return C(f, "sgUsedBlocks").state.keys;
+    return ControlOf(f, "sgUsedBlocks").state.keys;
 }
 
 // Every row's tick agrees with the selection grid.
 void ExpectGridsAgree(const TSettingsForm& f) {
-    const TControl& all = C(f, "sgAllBlocks");
+    const TControl& all = ControlOf(f, "sgAllBlocks");
     QCOMPARE(all.state.cells.size(), all.state.keys.size());
     QList<int> ticked;
     for (qsizetype i = 0; i < all.state.keys.size(); ++i)
@@ -100,7 +91,7 @@ class TestSystemsPages : public QObject {
         QVERIFY(d.model.Blocks[10].size() > 0);
         TEditSession session(d.model, TEditKind::Settings);
         const TSettingsForm f(session);
-        const TControl& all = C(f, "sgAllBlocks");
+        const TControl& all = ControlOf(f, "sgAllBlocks");
         QCOMPARE(all.state.keys.size(), rows);
         QCOMPARE(all.state.items.size(), rows);
         QCOMPARE(all.state.keys.first(), 8);
@@ -191,12 +182,12 @@ class TestSystemsPages : public QObject {
         d.SetU8(4, 30, 0x5A);
         TEditSession session(d.model, TEditKind::Settings);
         TSettingsForm f(session);
-        QCOMPARE(C(f, "rgBlocksShow").state.value, TValue::Index(show));
-        QCOMPARE(C(f, "rgBlocksShowList").state.value, TValue::Index(list));
+        QCOMPARE(ControlOf(f, "rgBlocksShow").state.value, TValue::Index(show));
+        QCOMPARE(ControlOf(f, "rgBlocksShowList").state.value, TValue::Index(list));
         QCOMPARE(int(uint8_t(d.model.Blocks[4][20])), opened);
         f.ActivatePage(u"tsBlocks");
-        QCOMPARE(C(f, "rgBlocksShow").state.value, TValue::Index(show));
-        QCOMPARE(C(f, "rgBlocksShowList").state.value, TValue::Index(list));
+        QCOMPARE(ControlOf(f, "rgBlocksShow").state.value, TValue::Index(show));
+        QCOMPARE(ControlOf(f, "rgBlocksShowList").state.value, TValue::Index(list));
         f.Commit(u"rgBlocksShow", TValue::Index(newShow));
         f.Commit(u"rgBlocksShowList", TValue::Index(newList));
         QCOMPARE(int(uint8_t(d.model.Blocks[4][20])), after);
@@ -204,8 +195,8 @@ class TestSystemsPages : public QObject {
         const QByteArray selection = d.model.Blocks[4];
         f.ActivatePage(u"tsCorr");
         f.ActivatePage(u"tsBlocks");
-        QCOMPARE(C(f, "rgBlocksShow").state.value, TValue::Index(newShow));
-        QCOMPARE(C(f, "rgBlocksShowList").state.value, TValue::Index(newList));
+        QCOMPARE(ControlOf(f, "rgBlocksShow").state.value, TValue::Index(newShow));
+        QCOMPARE(ControlOf(f, "rgBlocksShowList").state.value, TValue::Index(newList));
         QCOMPARE(d.model.Blocks[4], selection);
     }
 
@@ -230,7 +221,7 @@ class TestSystemsPages : public QObject {
         QVERIFY(Selected(f).isEmpty());
         QCOMPARE(int(d.model.Blocks[4][20]), 2);
         f.Commit(u"rgBlocksShow", TValue::Index(0));
-        QCOMPARE(Selected(f), C(f, "sgAllBlocks").state.keys);
+        QCOMPARE(Selected(f), ControlOf(f, "sgAllBlocks").state.keys);
         QCOMPARE(int(uint8_t(d.model.Blocks[4][51])), 0x80);
         QCOMPARE(int(uint8_t(d.model.Blocks[4][23])) & 0x02, 0x02);
         QCOMPARE(int(d.model.Blocks[4][20]), 0);
@@ -240,7 +231,7 @@ class TestSystemsPages : public QObject {
         QVERIFY(prot && !prot->SystemIds.isEmpty());
         f.Commit(u"rgBlocksShow", TValue::Index(1));
         QList<int> expected;
-        for (int id : C(f, "sgAllBlocks").state.keys)
+        for (int id : ControlOf(f, "sgAllBlocks").state.keys)
             if (prot->SystemIds.contains(uint8_t(id))) expected << id;
         QCOMPARE(Selected(f), expected);
         QCOMPARE(int(uint8_t(d.model.Blocks[4][51])), 0x80);
@@ -258,7 +249,7 @@ class TestSystemsPages : public QObject {
         f.ActivatePage(u"tsBlocks");
         f.Commit(u"rgBlocksShow", TValue::Index(1));
         QVERIFY(Selected(f).isEmpty());
-        QVERIFY(!C(f, "sgAllBlocks").state.cells.contains(QVariant(true)));
+        QVERIFY(!ControlOf(f, "sgAllBlocks").state.cells.contains(QVariant(true)));
     }
 
     // A protocol change while another page is active leaves the grids as they were until the page is
@@ -292,8 +283,8 @@ class TestSystemsPages : public QObject {
         SetEnglish(true);
         TEditSession session(d.model, TEditKind::Settings);
         TSettingsForm f(session);
-        QVERIFY(f.Visible(C(f, "cbUseUniMeas")));
-        QVERIFY(f.Visible(C(f, "eUniMeasStr")));
+        QVERIFY(f.Visible(ControlOf(f, "cbUseUniMeas")));
+        QVERIFY(f.Visible(ControlOf(f, "eUniMeasStr")));
         const QByteArray before = d.model.Blocks[4];
         try {
             f.Commit(u"seUniMeasADC0", TValue::Number(900));
@@ -304,7 +295,7 @@ class TestSystemsPages : public QObject {
             QCOMPARE(e.message(), QStringLiteral("Min and Max ADC Values should differ."));
         }
         QCOMPARE(d.model.Blocks[4], before);
-        QCOMPARE(C(f, "seUniMeasADC0").state.value, TValue::Number(100));
+        QCOMPARE(ControlOf(f, "seUniMeasADC0").state.value, TValue::Number(100));
         f.Commit(u"seUniMeasADC1", TValue::Number(101));
         QCOMPARE(le::i16(d.model.Blocks[4], 54), int16_t(101));
         f.Commit(u"seUniMeasDat0", TValue::Number(-180));
@@ -320,10 +311,10 @@ class TestSystemsPages : public QObject {
         const TSettingsForm f(session);
         QVERIFY(f.FindPage(u"tsUniMeas")->visible);
         QVERIFY(!f.FindPage(u"tsBlocks")->visible);
-        QVERIFY(!f.Visible(C(f, "cbUseUniMeas")));
-        QVERIFY(!f.Visible(C(f, "eUniMeasStr")));
+        QVERIFY(!f.Visible(ControlOf(f, "cbUseUniMeas")));
+        QVERIFY(!f.Visible(ControlOf(f, "eUniMeasStr")));
         for (const char* name : {"seUniMeasDat0", "seUniMeasADC0", "seUniMeasDat1", "seUniMeasADC1"})
-            QVERIFY2(f.Visible(C(f, name)), name);
+            QVERIFY2(f.Visible(ControlOf(f, name)), name);
     }
 
     void serviceInfo_data() {
@@ -380,7 +371,7 @@ class TestSystemsPages : public QObject {
         SetEnglish(english);
         TEditSession session(d.model, TEditKind::Settings);
         const TSettingsForm f(session);
-        const TControl& grid = C(f, "sgServiceInfo");
+        const TControl& grid = ControlOf(f, "sgServiceInfo");
         QCOMPARE(grid.state.items.size(), 23);
         QCOMPARE(grid.state.cells.size(), 23);
         QCOMPARE(grid.state.cells[0].toString(), session.Context().Caps().ModelName);

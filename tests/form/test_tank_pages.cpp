@@ -19,18 +19,8 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01; // the reduced maintenance set
-constexpr uint16_t kTruck = 0x8002;
-
-const TControl& C(const TSettingsForm& f, const char* name) {
-    const TControl* c = f.Find(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return *c;
-}
-
 QString Shown(const TSettingsForm& f, const char* name) {
-    return C(f, name).state.value.Describe();
+    return ControlOf(f, name).state.value.Describe();
 }
 
 // A car with three tare points and a 60-litre tank.
@@ -69,12 +59,12 @@ class TestTankPages : public QObject {
         Tank t;
         TEditSession session(t.model, TEditKind::Settings);
         TSettingsForm form(session);
-        const TControl& grid = C(form, "sgTarir");
+        const TControl& grid = ControlOf(form, "sgTarir");
         QCOMPARE(grid.state.items, QStringList({"#", "литры", "уе"}));
         QCOMPARE(grid.state.rows,
                  (QList<QStringList>{{"1", "10", "200"}, {"2", "20", "500"}, {"3", "30", "300"}}));
         form.Commit(u"seTarirLeng", TValue::Number(0));
-        QCOMPARE(C(form, "sgTarir").state.rows, (QList<QStringList>{{"", "", ""}}));
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows, (QList<QStringList>{{"", "", ""}}));
         // Nothing to read back from the one empty row.
         const auto blocks = t.model.Blocks;
         form.Commit(u"sgTarir", TValue::Text("1=5,300"));
@@ -102,7 +92,7 @@ class TestTankPages : public QObject {
         QCOMPARE(int(le::i16(b3, 146)), reading);
         QCOMPARE(int(uint8_t(b3[8])), 10); // the other rows are read back as they stand
         QCOMPARE(int(le::i16(b3, 148)), 300);
-        QCOMPARE(C(form, "sgTarir").state.rows[1],
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows[1],
                  QStringList({"2", QString::number(litres), QString::number(reading)}));
     }
 
@@ -118,7 +108,7 @@ class TestTankPages : public QObject {
         TEditSession session(t.model, TEditKind::Settings);
         TSettingsForm form(session);
         const auto blocks = t.model.Blocks;
-        const auto cells = C(form, "sgTarir").state.rows;
+        const auto cells = ControlOf(form, "sgTarir").state.rows;
         try {
             form.Commit(u"sgTarir", TValue::Text(QStringLiteral("1=99,999\n") + edit));
             QFAIL("stored");
@@ -126,7 +116,7 @@ class TestTankPages : public QObject {
             QCOMPARE(e.message(), QStringLiteral("Range check error"));
         }
         QCOMPARE(t.model.Blocks, blocks);
-        QCOMPARE(C(form, "sgTarir").state.rows, cells);
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows, cells);
         QVERIFY_THROWS_EXCEPTION(TRefused, form.Commit(u"sgTarir", TValue::Text("4=1,1")));
         QVERIFY_THROWS_EXCEPTION(TRefused, form.Commit(u"sgTarir", TValue::Text("2=1")));
         QCOMPARE(t.model.Blocks, blocks);
@@ -157,11 +147,11 @@ class TestTankPages : public QObject {
         TEditSession session(t.model, TEditKind::Settings);
         TSettingsForm form(session);
         QCOMPARE(int(t.model.Blocks[3][2]), 0);
-        QCOMPARE(C(form, "sgTarir").state.rows.size(), 1);
-        QCOMPARE(C(form, "seTarirLeng").state.limits.max, 68.0);
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows.size(), 1);
+        QCOMPARE(ControlOf(form, "seTarirLeng").state.limits.max, 68.0);
         form.Commit(u"seTarirLeng", TValue::Number(68));
-        QCOMPARE(C(form, "sgTarir").state.rows.size(), 68);
-        QCOMPARE(C(form, "sgTarir").state.rows[67][0], QStringLiteral("68"));
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows.size(), 68);
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows[67][0], QStringLiteral("68"));
     }
 
     void calibrationRowsAndLitresLimit() {
@@ -170,19 +160,19 @@ class TestTankPages : public QObject {
         t.SetU16(2, 22 + 2 * 4, 45); // row 5's litres, kept while hidden
         TEditSession session(t.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QVERIFY(form.Visible(C(form, "seOilCalibrResArr2")));
-        QVERIFY(form.Visible(C(form, "seOilCalibrLitArr2")));
-        QVERIFY(!form.Visible(C(form, "seOilCalibrResArr3")));
-        QVERIFY(!form.Visible(C(form, "seOilCalibrLitArr6")));
-        QCOMPARE(C(form, "seLit6L").state.limits.max, 60.0);
-        QCOMPARE(C(form, "seOilCalibrLitArr4").state.limits.max, 60.0);
+        QVERIFY(form.Visible(ControlOf(form, "seOilCalibrResArr2")));
+        QVERIFY(form.Visible(ControlOf(form, "seOilCalibrLitArr2")));
+        QVERIFY(!form.Visible(ControlOf(form, "seOilCalibrResArr3")));
+        QVERIFY(!form.Visible(ControlOf(form, "seOilCalibrLitArr6")));
+        QCOMPARE(ControlOf(form, "seLit6L").state.limits.max, 60.0);
+        QCOMPARE(ControlOf(form, "seOilCalibrLitArr4").state.limits.max, 60.0);
         QVERIFY_THROWS_EXCEPTION(TRefused, form.Commit(u"seLit43L", TValue::Number(61)));
         QCOMPARE(form.Commit(u"seOilCalibrQuant", TValue::Number(5)),
                  QStringList({"seOilCalibrResArr3", "seOilCalibrResArr4", "seOilCalibrLitArr3",
                               "seOilCalibrLitArr4"}));
         QCOMPARE(Shown(form, "seOilCalibrLitArr4"), QStringLiteral("45"));
         // The slope is shown, never stored, even when it is beyond the items.
-        QVERIFY(!C(form, "rgTarirIncline").state.enabled);
+        QVERIFY(!ControlOf(form, "rgTarirIncline").state.enabled);
     }
 
     void slopeIsNeverWritten() {
@@ -225,7 +215,7 @@ class TestTankPages : public QObject {
         m.model.StoreSettingsBlocks();
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(C(form, "deOSAGO").state.value.ToText(), shown);
+        QCOMPARE(ControlOf(form, "deOSAGO").state.value.ToText(), shown);
     }
 
     void reducedMaintenanceSet() {
@@ -234,18 +224,18 @@ class TestTankPages : public QObject {
         m.SetU8(4, 0, 45);
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        const TControl& first = C(form, "seAirFiltCntK");
+        const TControl& first = ControlOf(form, "seAirFiltCntK");
         QCOMPARE(first.state.caption, QStringLiteral("TS th.km"));
         QCOMPARE(first.state.value.ToNumber(), 4.5);
         QCOMPARE(first.state.limits, Limits(0.0, 9.9, 0.1, 1));
         form.Commit(u"seAirFiltCntK", TValue::Number(9.9));
         QCOMPARE(int(m.model.Blocks[4][0]), 99);
         for (const char* name : {"seAirFiltCntK", "deTO", "cbTO", "seMotoHourLim", "cbMotoHour"})
-            QVERIFY2(form.Visible(C(form, name)), name);
+            QVERIFY2(form.Visible(ControlOf(form, name)), name);
         for (const char* name : {"cbAirFiltCntK", "seKPPOilCntK", "cbKPPOilCntK", "eForsTOCntK",
                                  "seForsTOCntK", "seGRMStrapCntK", "cbGRMStrapCntK", "seCoolLiqCntK",
                                  "seEngOilCntK", "eCandleCntK", "cbCandleCntK", "deOSAGO", "cbOSAGO"})
-            QVERIFY2(!form.Visible(C(form, name)), name);
+            QVERIFY2(!form.Visible(ControlOf(form, name)), name);
     }
 
     void fullMaintenanceSet() {
@@ -255,10 +245,10 @@ class TestTankPages : public QObject {
         m.Set(4, 68, QByteArray("\xd1\xe2\xe5\xf7\xe8\0zz", 8)); // "Свечи" in Windows-1251
         TEditSession session(m.model, TEditKind::Settings);
         TSettingsForm form(session);
-        QCOMPARE(C(form, "seAirFiltCntK").state.value.ToNumber(), 45.0);
-        QCOMPARE(C(form, "seAirFiltCntK").state.caption, QStringLiteral("Замена.возд.ф."));
+        QCOMPARE(ControlOf(form, "seAirFiltCntK").state.value.ToNumber(), 45.0);
+        QCOMPARE(ControlOf(form, "seAirFiltCntK").state.caption, QStringLiteral("Замена.возд.ф."));
         QCOMPARE(Shown(form, "eForsTOCntK"), QStringLiteral("Свечи"));
-        QCOMPARE(C(form, "seForsTOCntK").state.caption, QStringLiteral("Свечи"));
+        QCOMPARE(ControlOf(form, "seForsTOCntK").state.caption, QStringLiteral("Свечи"));
         // A use box clears bits 12 to 15 with its own.
         form.Commit(u"cbKPPOilCntK", TValue::Flag(true));
         QCOMPARE(le::u16(m.model.Blocks[4], 116), uint16_t(0x0003));
@@ -307,7 +297,7 @@ class TestTankPages : public QObject {
         QVERIFY(moved <= 245);
         for (int k : {0, 1, 4, 5, 6, 7, 8, 9, 10, 13})
             QVERIFY2(to.model.Blocks[size_t(k)] == before[size_t(k)], qPrintable(QString::number(k)));
-        QCOMPARE(C(form, "sgTarir").state.rows.first(), QStringList({"1", "10", "200"}));
+        QCOMPARE(ControlOf(form, "sgTarir").state.rows.first(), QStringList({"1", "10", "200"}));
         QCOMPARE(int(to.model.Blocks[3][6]), 1);
     }
 

@@ -48,4 +48,10 @@ int ProtocolIndexOfCode(uint16_t modelCode, uint8_t variant, int code) {
     return -1;
 }
 
+const form::TControl& ControlOf(const form::TSettingsForm& f, const char* name) {
+    const form::TControl* c = f.Find(QLatin1String(name));
+    if (!c) qFatal("no control %s", name);
+    return *c;
+}
+
 } // namespace tc::test

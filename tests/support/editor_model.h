@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <cstdint>
 
+#include "form/settings_form.h"
 #include "model/settings_model.h"
 
 namespace tc::test {
@@ -27,6 +28,15 @@ class TEditorModel {
     QByteArray ImageBlock(int block) const;
     qsizetype ImagePos(int block, int byte) const;
 };
+
+// Devices the editor's tests open: a passenger car, a boat, a hybrid and a truck.
+constexpr uint16_t kCar = 0x0001;
+constexpr uint16_t kBoat = 0x0E01;
+constexpr uint16_t kHybrid = 0x0105;
+constexpr uint16_t kTruck = 0x8002;
+
+// The form's control by name; the test stops when the form has none.
+const form::TControl& ControlOf(const form::TSettingsForm& f, const char* name);
 
 // Index of the first entry with this protocol code in the device's catalogue; -1 when none.
 int ProtocolIndexOfCode(uint16_t modelCode, uint8_t variant, int code);

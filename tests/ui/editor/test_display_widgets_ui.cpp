@@ -26,8 +26,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-
 void Prepare(TEditorModel& m) {
     m.Fill(9, 0);
     m.SetU8(9, 12, 12); // x4 screen 0 field 0: speed

@@ -17,8 +17,6 @@ using namespace tc::ui;
 
 namespace {
 
-constexpr uint16_t kTruck = 0x8002;
-
 void DoubleClick(QTableWidget& t, int row) {
     const QRect r = t.visualItemRect(t.item(row, 0));
     // The view takes a double-click on the row its press went to.

@@ -35,11 +35,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01;
-constexpr uint16_t kHybrid = 0x0105;
-constexpr uint16_t kTruck = 0x8002;
-
 // Blocks 5 and 10 cleared, so a test says every byte it relies on; protocol entry by its code (-1: the
 // first).
 struct Quiet : TEditorModel {
