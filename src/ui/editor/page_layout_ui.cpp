@@ -105,16 +105,23 @@ qsizetype SplitAt(const QList<TPageEntry>& entries) {
 
 } // namespace
 
-void LayOutPage(QWidget* page, const QList<TPageEntry>& entries) {
+void LayOutPage(QWidget* page, const QList<TPageEntry>& entries, QWidget* footer) {
     auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins(10, 10, 10, 10);
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(kColumnGap);
     const qsizetype split = SplitAt(entries);
     // Columns share the page's width.
     columns->addLayout(Column(entries.mid(0, split)), 1);
     if (split < entries.size()) columns->addLayout(Column(entries.mid(split)), 1);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(10, 10, 10, 10);
+    v->addLayout(columns, 1);
+    if (footer) v->addWidget(footer);
+    PutInScroll(page, content);
+}
 
+void PutInScroll(QWidget* page, QWidget* content) {
     auto* scroll = new TPageScroll(page);
     scroll->setObjectName(page->objectName() + QLatin1String("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -137,6 +139,10 @@ TShownState ShownState(TMK_SetParamsDlg& dlg, const TControl& c, QWidget* page) 
     if (auto* list = qobject_cast<QComboBox*>(w))
         for (int i = 0; i < list->count(); ++i)
             s.items << list->itemText(i);
+    // The colour grids' rows are their headings.
+    if (auto* grid = qobject_cast<QTableWidget*>(w); grid && !grid->verticalHeader()->isHidden())
+        for (int i = 0; i < grid->rowCount(); ++i)
+            s.items << grid->verticalHeaderItem(i)->text();
     return s;
 }
 
