@@ -23,6 +23,8 @@ void FitRows(QTableWidget* t, int rows) {
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int header = t->horizontalHeader()->isHidden() ? 0 : t->horizontalHeader()->sizeHint().height();
     t->setFixedHeight(rows * kRowHeight + header + 2 * t->frameWidth());
+    // A table wants to grow; this one has all it needs, and the page keeps the rest below.
+    t->setSizePolicy(t->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
 }
 
 // The grid commits its row choice itself, through the runner; the window reloads it like the others.

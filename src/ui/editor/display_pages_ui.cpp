@@ -94,6 +94,7 @@ QWidget* LayoutScreens(const TDisplayPageHost& host, TLayout layout, const QStri
     if (per >= screens) return ScreenRow(host, layout, 0, screens - 1);
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("pc") + pageName.mid(2));
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // the screens' height, no more
     for (int first = 0; first < screens; first += per) {
         const int last = std::min(first + per, screens) - 1;
         tabs->addTab(ScreenRow(host, layout, first, last), SubPageCaption(first, last, host.form->English()));
@@ -161,6 +162,8 @@ QWidget* ColourPreviews(const TDisplayPageHost& host) {
     digital->addTab(pair({4, 5}), QStringLiteral("x6, x3"));
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("pcColorPreview"));
+    tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    digital->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     tabs->addTab(digital, BiText("Цифровые дисплеи", "Digital displays").text(en));
     tabs->addTab(pair({6}), BiText("Меню", "Menu").text(en));
     tabs->addTab(pair({7}), BiText("Графики", "Graphics").text(en));
