@@ -196,4 +196,18 @@ QList<THotMenuGroup> HotMenuInsertGroups(const TFormContext& c, int list) {
     return groups;
 }
 
+QString HotMenuHelp(bool english) {
+    if (english)
+        return QStringLiteral(
+            "To add or remove a menu item or clear the entire table, RIGHT-click on the "
+            "corresponding row of the table.\n\rTo swap the menu items, click the LEFT mouse "
+            "button on the left column of the desired item, pull and release in the desired "
+            "row of the table.");
+    return QStringLiteral(
+        "Для того, чтобы добавить или удалить пункт меню или очистить всю таблицу, щелкните "
+        "ПРАВОЙ кнопкой мыши в соответствующей строке таблицы.\r\n\r\nДля того, чтобы "
+        "поменять местами пункты меню, нажмите ЛЕВУЮ кнопку мыши на левой колонке нужного "
+        "пункта,  потяните и отпустите в нужной строке таблицы.");
+}
+
 } // namespace tc::form

@@ -48,6 +48,9 @@ void HotMenuDrag(TSettingsForm& form, int list, int from, int to);
 // Replaces one row's entry (0 empties it); the code must be a device menu item.
 void HotMenuSet(TSettingsForm& form, int list, int row, int code);
 
+// The page's help text, as the device's own utility words it (line breaks included).
+QString HotMenuHelp(bool english);
+
 // The insert popup: device menu items by topic, an entry only where the catalogue has the key.
 struct THotMenuGroup {
     QString caption;

@@ -5,7 +5,6 @@
 #include "common/bytes.h"
 #include "form/colour_page.h"
 #include "form/settings_form.h"
-#include "ui/common/message_boxes_ui.h"
 
 namespace tc {
 
@@ -44,19 +43,25 @@ void TColourGrid::Reload() {
     TSettingsForm::TRefreshGuard guard(m_form);
     const TControl* c = m_form.Find(QLatin1String(m_grid));
     if (!c) return;
-    setRowCount(int(c->state.items.size()));
+    if (rowCount() != c->state.items.size()) setRowCount(int(c->state.items.size()));
     setVerticalHeaderLabels(c->state.items);
+    // The cells are kept: a reload may come from this grid's own row choice.
     for (int row = 0; row < rowCount(); ++row) {
-        auto* cell = new QTableWidgetItem;
+        QTableWidgetItem* cell = item(row, 0);
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(row, 0, cell);
+        }
         cell->setBackground(RowColour(row));
-        setItem(row, 0, cell);
     }
     setCurrentCell(int(c->state.value.ToInt()), 0);
 }
 
 void TColourGrid::Chosen(int row) {
     if (m_form.Refreshing() || row < 0) return;
-    if (RunShowingErrors([&] { m_form.Commit(QLatin1String(m_grid), TValue::Index(row)); })) emit RowChosen();
+    if (RunEdit(m_runner, [&] { m_form.Commit(QLatin1String(m_grid), TValue::Index(row)); }))
+        emit RowChosen();
 }
 
 } // namespace tc

@@ -4,6 +4,8 @@
 
 #include <QTableWidget>
 
+#include "ui/editor/edit_runner_ui.h"
+
 namespace tc::form {
 class TSettingsForm;
 }
@@ -22,6 +24,7 @@ class TColourGrid : public QTableWidget {
     void Reload();
     // The colour a row's cell is painted in.
     QColor RowColour(int row) const;
+    void SetEditRunner(TEditRunner runner) { m_runner = std::move(runner); }
 
   signals:
     void RowChosen(); // the spin edits beside it follow
@@ -31,6 +34,7 @@ class TColourGrid : public QTableWidget {
 
     form::TSettingsForm& m_form;
     const char* m_grid;
+    TEditRunner m_runner;
 };
 
 } // namespace tc

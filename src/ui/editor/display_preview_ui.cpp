@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "form/settings_form.h"
-#include "ui/common/message_boxes_ui.h"
 
 namespace tc {
 
@@ -48,7 +47,7 @@ std::unique_ptr<QMenu> TDisplayPreview::PopupAt(const QPoint& pos) {
 }
 
 void TDisplayPreview::Pick(int field, int code) {
-    if (RunShowingErrors([&] { PickParameter(m_form, *m_layout, m_screen, field, code); })) emit Picked();
+    if (RunEdit(m_runner, [&] { PickParameter(m_form, *m_layout, m_screen, field, code); })) emit Picked();
 }
 
 void TDisplayPreview::paintEvent(QPaintEvent*) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "form/display_layouts.h"
+#include "ui/editor/edit_runner_ui.h"
 
 class QMenu;
 
@@ -34,8 +35,9 @@ class TDisplayPreview : public QWidget {
 
     // The popup a right-click at (x, y) opens, or nullptr where no field is; its actions carry the codes.
     std::unique_ptr<QMenu> PopupAt(const QPoint& pos);
-    // Picking an entry: stores the code, errors shown; emits Picked when stored.
+    // Picking an entry: stores the code through the runner (errors shown); emits Picked when stored.
     void Pick(int field, int code);
+    void SetEditRunner(TEditRunner runner) { m_runner = std::move(runner); }
 
   signals:
     void Picked();
@@ -52,6 +54,7 @@ class TDisplayPreview : public QWidget {
     int m_colourPreview = -1;
     QImage m_image;
     bool m_stale = true;
+    TEditRunner m_runner;
 };
 
 // Redraws the previews among `root`'s children that are visible; the others wait until shown.

@@ -35,6 +35,10 @@ class TGridWidget : public TBoundWidget {
         m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_table->setSelectionMode(QAbstractItemView::SingleSelection);
         m_table->horizontalHeader()->setStretchLastSection(true);
+        m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+        // The columns share the width the page gives; no sideways scrolling.
+        m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Bind(m_table, false);
         if (row.kind == TKind::Grid) {
             connect(m_table, &QTableWidget::cellDoubleClicked, this, [this](int r) {
@@ -99,11 +103,18 @@ class TGridWidget : public TBoundWidget {
             m_table->setItem(r, 0, Cell(s.items[r], false));
             m_table->setItem(r, 1, Cell(CellText(s.cells.value(r)), false));
         }
-        m_table->resizeColumnToContents(0);
+        NarrowFirstColumn();
+    }
+
+    // The first column (names, numbers) as wide as its texts; the others share the rest.
+    void NarrowFirstColumn() {
+        if (m_table->columnCount() > 1)
+            m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     }
 
     void LoadTable(const TControlState& s) {
         m_table->setColumnCount(int(s.items.size()));
+        NarrowFirstColumn();
         m_table->setHorizontalHeaderLabels(s.items);
         m_table->setRowCount(int(s.rows.size()));
         for (int r = 0; r < s.rows.size(); ++r)
@@ -119,7 +130,7 @@ class TGridWidget : public TBoundWidget {
             m_table->setItem(r, 0, Cell(QString::number(r + 1), false));
             m_table->setItem(r, 1, Cell(s.items[r], false));
         }
-        m_table->resizeColumnToContents(0);
+        NarrowFirstColumn();
     }
 
     QTableWidget* m_table;

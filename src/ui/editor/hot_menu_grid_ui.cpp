@@ -8,7 +8,6 @@
 #include "common/language.h"
 #include "form/hot_menus.h"
 #include "form/settings_form.h"
-#include "ui/common/message_boxes_ui.h"
 
 namespace tc {
 
@@ -35,7 +34,7 @@ void THotMenuGrid::Reload() {
 }
 
 void THotMenuGrid::Run(const std::function<void()>& edit) {
-    if (!RunShowingErrors(edit)) return;
+    if (!RunEdit(m_runner, edit)) return;
     Reload();
     emit Changed();
 }

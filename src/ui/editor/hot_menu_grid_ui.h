@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "ui/editor/edit_runner_ui.h"
+
 class QMenu;
 
 namespace tc::form {
@@ -25,6 +27,7 @@ class THotMenuGrid : public QTableWidget {
     std::unique_ptr<QMenu> MenuFor(int row);
     // Dragging row `from` onto row `to`.
     void Drag(int from, int to);
+    void SetEditRunner(TEditRunner runner) { m_runner = std::move(runner); }
 
   signals:
     void Changed(); // the list was edited: the previews and grids are refreshed
@@ -40,6 +43,7 @@ class THotMenuGrid : public QTableWidget {
     form::TSettingsForm& m_form;
     int m_list;
     int m_dragFrom = -1;
+    TEditRunner m_runner;
 };
 
 } // namespace tc

@@ -1,5 +1,6 @@
 #include "ui/editor/page_layout_ui.h"
 
+#include <QAbstractItemView>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +28,15 @@ constexpr int kOneColumnLines = 12;
 constexpr int kColumnGap = 28;
 
 // Lines a widget takes: a caption/field pair or a check box one, a radio group its title and its rows.
+bool IsTable(const TBoundWidget* w) {
+    return qobject_cast<QAbstractItemView*>(w->Widget()) != nullptr;
+}
+
+// A table takes about as much height as this many caption/field lines.
+constexpr int kTableLines = 8;
+
 int Lines(const TBoundWidget* w) {
+    if (IsTable(w)) return kTableLines;
     if (!w->Label() && w->Widget()->layout()) {
         auto* grid = qobject_cast<QGridLayout*>(w->Widget()->layout());
         return 1 + (grid ? std::max(1, grid->rowCount()) : 1);
@@ -47,6 +56,13 @@ int Lines(const TPageEntry& e) {
 // whole width.
 void AddRows(QGridLayout* grid, const QList<TBoundWidget*>& widgets, int& row) {
     for (TBoundWidget* w : widgets) {
+        if (IsTable(w)) {
+            // Caption over it; the table takes the column's width and any height left over.
+            if (w->Label()) grid->addWidget(w->Label(), row++, 0, 1, 3);
+            grid->addWidget(w->Widget(), row, 0, 1, 3);
+            grid->setRowStretch(row++, 1);
+            continue;
+        }
         if (w->Label()) {
             grid->addWidget(w->Label(), row, 0);
             grid->addWidget(w->Widget(), row, 1, Qt::AlignLeft);
@@ -105,16 +121,23 @@ qsizetype SplitAt(const QList<TPageEntry>& entries) {
 
 } // namespace
 
-void LayOutPage(QWidget* page, const QList<TPageEntry>& entries) {
+void LayOutPage(QWidget* page, const QList<TPageEntry>& entries, QWidget* footer) {
     auto* content = new QWidget;
-    auto* columns = new QHBoxLayout(content);
-    columns->setContentsMargins(10, 10, 10, 10);
+    auto* columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(kColumnGap);
     const qsizetype split = SplitAt(entries);
     // Columns share the page's width.
     columns->addLayout(Column(entries.mid(0, split)), 1);
     if (split < entries.size()) columns->addLayout(Column(entries.mid(split)), 1);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(10, 10, 10, 10);
+    v->addLayout(columns, 1);
+    if (footer) v->addWidget(footer);
+    PutInScroll(page, content);
+}
 
+void PutInScroll(QWidget* page, QWidget* content) {
     auto* scroll = new TPageScroll(page);
     scroll->setObjectName(page->objectName() + QLatin1String("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -18,7 +18,11 @@ struct TPageEntry {
 };
 
 // Fills `page` (a page of a page control) with the entries in order, in a scroll area; a long page gets
-// two columns, split where they come out most even for what is shown now.
-void LayOutPage(QWidget* page, const QList<TPageEntry>& entries);
+// two columns, split where they come out most even for what is shown now. `footer` (when given) goes under
+// the columns.
+void LayOutPage(QWidget* page, const QList<TPageEntry>& entries, QWidget* footer = nullptr);
+
+// Puts `content` into `page` in a scroll area that asks for room for all of it.
+void PutInScroll(QWidget* page, QWidget* content);
 
 } // namespace tc

@@ -14,11 +14,17 @@
 
 #include "common/errors.h"
 #include "common/language.h"
+#include "form/colour_page.h"
 #include "form/page_tables.h"
 #include "model/edit_session.h"
+#include "preview/colours.h"
 #include "ui/common/message_boxes_ui.h"
 #include "ui/editor/bound_widget.h"
+#include "ui/editor/display_bound_ui.h"
+#include "ui/editor/display_pages_ui.h"
+#include "ui/editor/display_preview_ui.h"
 #include "ui/editor/page_layout_ui.h"
+#include "ui/editor/setting_file_buttons_ui.h"
 
 namespace tc {
 
@@ -41,6 +47,10 @@ QTabWidget* NewPageControl(const char* name, QWidget* parent) {
 
 void ShowFirstPage(QTabWidget* pc) {
     if (pc->count() > 0) pc->setCurrentIndex(0);
+}
+
+QByteArray Colours(const TBlocks& blocks) {
+    return blocks[ColourSchemeBlock].mid(ColourSchemeOffset(0), 2 * ColourSchemeSize);
 }
 
 } // namespace
@@ -90,6 +100,10 @@ TMK_SetParamsDlg::~TMK_SetParamsDlg() {
 
 void TMK_SetParamsDlg::BuildPages() {
     QScopedValueRollback lock(m_lock, true);
+    const TEditRunner runner = [this](const std::function<void()>& edit) { return RunEdit(edit); };
+    const TDisplayPageHost host{&m_form, runner,
+                                [this](const char* name) { return Bound(QLatin1String(name)); },
+                                [this] { InitializeColours(); }};
     for (const TGroupRow& g : FormGroups()) {
         auto* box = new QGroupBox(Plain(g.caption.text(m_form.English())));
         box->setObjectName(QLatin1String(g.name));
@@ -109,7 +123,8 @@ void TMK_SetParamsDlg::BuildPages() {
         QList<TPageEntry> entries;
         for (const TControl& c : m_form.Controls()) {
             if (c.page != p.row) continue;
-            TBoundWidget* w = TBoundWidget::Create(c, page, this);
+            TBoundWidget* w = CreateDisplayBound(m_form, c, page, this, runner);
+            if (!w) w = TBoundWidget::Create(c, page, this);
             m_widgets << w;
             m_byName.insert(QLatin1String(c.Name()), w);
             LoadControl(*w);
@@ -121,8 +136,11 @@ void TMK_SetParamsDlg::BuildPages() {
             }
             entries << TPageEntry{group, {w}, !group || m_form.GroupVisible(c.group->name)};
         }
-        if (!entries.isEmpty()) LayOutPage(page, entries);
+        if (LayOutDisplayPage(page, entries, host)) continue;
+        if (!entries.isEmpty())
+            LayOutPage(page, entries, CreateSettingFileButtons(p.row->name, m_form, runner));
     }
+    m_previews = findChildren<TDisplayPreview*>();
     // A hidden page leaves the tab bar and stays with its page control, so its controls keep working.
     for (const TPage& p : m_form.Pages()) {
         if (p.visible) continue;
@@ -142,17 +160,59 @@ void TMK_SetParamsDlg::BuildPages() {
     connect(pcMain, &QTabWidget::currentChanged, this, [this](int index) {
         const QWidget* page = pcMain->widget(index);
         if (!page || m_closed) return;
-        std::vector<form::TControlState> before;
-        for (const form::TControl& c : m_form.Controls())
-            before.push_back(c.state);
+        const TSnapshot before = Snapshot();
         m_form.ActivatePage(page->objectName());
-        for (size_t i = 0; i < before.size(); ++i) {
-            const form::TControl& c = m_form.Controls()[i];
-            if (c.state == before[i]) continue;
-            if (TBoundWidget* w = m_byName.value(QLatin1String(c.Name()))) LoadControl(*w);
-        }
-        LoadGroups();
+        ShowChanges(before);
     });
+}
+
+TMK_SetParamsDlg::TSnapshot TMK_SetParamsDlg::Snapshot() const {
+    TSnapshot s{{}, *m_form.Context().blocks, EditedScheme(m_form)};
+    s.states.reserve(m_form.Controls().size());
+    for (const TControl& c : m_form.Controls())
+        s.states.push_back(c.state);
+    return s;
+}
+
+void TMK_SetParamsDlg::ShowChanges(const TSnapshot& before) {
+    for (size_t i = 0; i < before.states.size(); ++i) {
+        const TControl& c = m_form.Controls()[i];
+        if (c.state == before.states[i]) continue;
+        if (TBoundWidget* w = m_byName.value(QLatin1String(c.Name()))) LoadControl(*w);
+    }
+    LoadGroups();
+    RefreshDisplay(before.blocks, before.scheme);
+}
+
+bool TMK_SetParamsDlg::RunEdit(const std::function<void()>& edit) {
+    if (m_lock || m_closed) return false;
+    const TSnapshot before = Snapshot();
+    bool ran = false;
+    {
+        QScopedValueRollback lock(m_lock, true);
+        ran = RunShowingErrors(edit);
+    }
+    ShowChanges(before);
+    return ran;
+}
+
+void TMK_SetParamsDlg::RefreshDisplay(const TBlocks& before, int schemeBefore) {
+    const TBlocks& now = *m_form.Context().blocks;
+    const int scheme = EditedScheme(m_form);
+    if (now == before && scheme == schemeBefore) return;
+    TSettingsForm::TRefreshGuard guard(m_form);
+    QScopedValueRollback lock(m_lock, true);
+    for (TDisplayPreview* p : std::as_const(m_previews))
+        p->Redraw();
+    if (scheme == schemeBefore && Colours(now) == Colours(before)) return;
+    for (const char* grid : {"sgPalette", "sgDigit", "sgMenu", "sgGraph", "sgArrow"})
+        if (TBoundWidget* w = Bound(QLatin1String(grid))) LoadControl(*w);
+}
+
+void TMK_SetParamsDlg::InitializeColours() {
+    if (m_lock || m_closed) return;
+    if (!AskYesNo(InitializeColoursQuestion(m_form.English()))) return;
+    RunEdit([this] { InitializeColourSchemes(m_form); });
 }
 
 TBoundWidget* TMK_SetParamsDlg::Bound(QAnyStringView name) const {
@@ -179,6 +239,8 @@ bool TMK_SetParamsDlg::Commit(TBoundWidget& w) {
         return true;
     }
     QStringList changed;
+    const TBlocks blocks = *m_form.Context().blocks;
+    const int scheme = EditedScheme(m_form);
     {
         QScopedValueRollback lock(m_lock, true); // no commits from focus changes while a message shows
         try {
@@ -193,6 +255,7 @@ bool TMK_SetParamsDlg::Commit(TBoundWidget& w) {
     for (const QString& name : std::as_const(changed))
         if (TBoundWidget* other = m_byName.value(name)) LoadControl(*other);
     LoadGroups();
+    RefreshDisplay(blocks, scheme);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <functional>
 
 #include "form/settings_form.h"
 
@@ -14,6 +15,7 @@ class QTabWidget;
 namespace tc {
 
 class TBoundWidget;
+class TDisplayPreview;
 class TEditSession;
 
 // Shows the form and commits each control through it on the control's own event; the blocks change as
@@ -29,6 +31,10 @@ class TMK_SetParamsDlg : public QDialog {
     TBoundWidget* Bound(QAnyStringView name) const;
     // Shows the control's state as the form has it now.
     void LoadControl(TBoundWidget& w);
+    // Runs an edit of the form made outside the bound widgets (a preview's popup, a hot-menu grid's menu,
+    // "Initialize all", a file load): errors shown, then every control the edit changed shown again and
+    // the visible previews redrawn. False when it failed or a commit or reload is under way.
+    bool RunEdit(const std::function<void()>& edit);
 
     QTabWidget* pcMain;
     QTabWidget* pcDisp;
@@ -44,11 +50,24 @@ class TMK_SetParamsDlg : public QDialog {
     // an error.
     bool Commit(TBoundWidget& w);
     void LoadGroups();
+    // What the form shows before an edit, to show again only what the edit changed.
+    struct TSnapshot {
+        std::vector<form::TControlState> states;
+        form::TBlocks blocks;
+        int scheme;
+    };
+    TSnapshot Snapshot() const;
+    void ShowChanges(const TSnapshot& before);
+    // After an edit: the visible previews drawn again (the others when next shown), the colour grids
+    // repainted when the colours changed.
+    void RefreshDisplay(const form::TBlocks& before, int schemeBefore);
+    void InitializeColours();
 
     form::TSettingsForm& m_form;
     QList<TBoundWidget*> m_widgets;
     QHash<QString, TBoundWidget*> m_byName;
     QHash<QString, QGroupBox*> m_groups;
+    QList<TDisplayPreview*> m_previews;
     bool m_lock = false;   // a commit runs, or the form's values are being shown
     bool m_closed = false; // focus changes while closing commit nothing
 };

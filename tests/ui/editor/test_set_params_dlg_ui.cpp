@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "model/edit_session.h"
 #include "model/settings_file.h"
 #include "support/bytes_compare.h"
+#include "support/clipped_ui.h"
 #include "support/editor_model.h"
 #include "support/shots.h"
 #include "ui/app/model_dialogs_ui.h"
@@ -132,22 +135,11 @@ TShownState ShownState(TMK_SetParamsDlg& dlg, const TControl& c, QWidget* page) 
     if (auto* list = qobject_cast<QComboBox*>(w))
         for (int i = 0; i < list->count(); ++i)
             s.items << list->itemText(i);
+    // The colour grids' rows are their headings.
+    if (auto* grid = qobject_cast<QTableWidget*>(w); grid && !grid->verticalHeader()->isHidden())
+        for (int i = 0; i < grid->rowCount(); ++i)
+            s.items << grid->verticalHeaderItem(i)->text();
     return s;
-}
-
-// Widgets whose text is cut: narrower than they ask for.
-QStringList Clipped(QWidget* page) {
-    QStringList out;
-    for (QWidget* w : page->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(page)) continue;
-        const bool text = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                          qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w);
-        if (!text) continue;
-        const QSize need = qobject_cast<QGroupBox*>(w) ? w->minimumSizeHint() : w->sizeHint();
-        if (w->width() < need.width())
-            out << QStringLiteral("%1 %2<%3").arg(w->objectName()).arg(w->width()).arg(need.width());
-    }
-    return out;
 }
 
 } // namespace
