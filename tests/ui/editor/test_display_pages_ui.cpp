@@ -41,7 +41,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
 constexpr uint16_t kPanelHybrid = 0x8003; // a hybrid with the info panel
 
 struct TOpen {

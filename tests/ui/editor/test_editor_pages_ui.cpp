@@ -27,8 +27,6 @@ using namespace tc::test;
 
 namespace {
 
-constexpr uint16_t kCar = 0x0001;
-constexpr uint16_t kBoat = 0x0E01;
 constexpr uint16_t kPanelHybrid = 0x8003;
 
 struct TOpen {
