@@ -612,6 +612,60 @@ class TestMainWindow : public QObject {
         QVERIFY(m_form->Model()->Image.isEmpty());
     }
 
+    // The remembered port is absent: this run falls back to the port that is there, the read goes
+    // through it, and the remembered port is what the settings keep.
+    void fallbackPortIsNotSaved() {
+        TSimProcess sim;
+        QVERIFY(sim.Start());
+        const QByteArray missing = m_dir.filePath("unplugged-device").toUtf8();
+        WriteIni("[Common]\nAuto=0\n[RS232]\nPort=1\nPortPath=" + missing + "\nExtraPorts=" + missing + ", " +
+                 sim.Path().toUtf8() + "\n");
+        Open();
+        QCOMPARE(m_form->Link()->PortNumber(), 2);
+        Button("bGetParams")->click();
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        QCOMPARE(m_form->Model()->Image, ImageFromMemory(sim.Stop()));
+        QVERIFY(m_form->close());
+        const QByteArray ini = ReadIni();
+        QVERIFY2(ini.contains("\nPort=1\n") && ini.contains("\nPortPath=" + missing + "\n"), ini.constData());
+        QVERIFY2(!ini.contains("PortPath=" + sim.Path().toUtf8()), ini.constData());
+    }
+
+    // Read pressed before the device is plugged in: the rounds reopen the port, say which one they
+    // wait for, and find the device once it appears.
+    void deviceAppearingAfterRead() {
+        const QString late = m_dir.filePath(QStringLiteral("late-device%1").arg(m_case));
+        WriteIni("[Common]\nAuto=0\nEnglishVersion=1\n[RS232]\nPort=1\nPortPath=" + late.toUtf8() +
+                 "\nExtraPorts=" + late.toUtf8() + "\n");
+        Open();
+        QTRY_COMPARE(ErrorsShown(), QStringList{"Can not find free serial port!"}); // at the start, as before
+        m_shown.clear();
+        TSimProcess sim;
+        QString waiting, found;
+        QTimer::singleShot(700, this, [&] {
+            auto* progress = m_form->findChild<TProgressDlg*>();
+            QVERIFY(progress);
+            waiting = progress->lPort->text();
+            QVERIFY(SaveShot(*progress, "progress-waiting-for-port-en"));
+            QVERIFY2(sim.Start({"--link", late}), qPrintable(sim.Errors()));
+        });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* progress = m_form->findChild<TProgressDlg*>();
+            if (progress && !sim.Path().isEmpty() && progress->lPort->text().startsWith("Port: ")) {
+                found = progress->lPort->text();
+                poll.stop();
+            }
+        });
+        poll.start(5);
+        Button("bGetParams")->click();
+        QCOMPARE(waiting, QString("Port %1 is not there, waiting for it").arg(late));
+        QCOMPARE(found, QString("Port: COM1   %1").arg(late));
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        QVERIFY(ImageButtonsEnabled(true));
+        QCOMPARE(m_form->Model()->Image, ImageFromMemory(sim.Stop()));
+    }
+
     void progressWindowInBothLanguages() {
         Open();
         for (bool english : {false, true}) {
@@ -623,6 +677,11 @@ class TestMainWindow : public QObject {
             progress.SetCancelVisible(true);
             progress.SetText(transfer_text::Connecting.text());
             QCOMPARE(progress.bCancel->text(), english ? QString("Cancel") : QString("Отмена"));
+            progress.SetPortText(transfer_text::PortMissing("/dev/serial/by-id/usb-Ordavel-if00"));
+            QVERIFY(SaveShot(progress, "progress-port-missing-" + lang));
+            progress.SetPortText(transfer_text::PortInUse("/dev/ttyACM0"));
+            QVERIFY(SaveShot(progress, "progress-port-in-use-" + lang));
+            progress.SetPortText(transfer_text::PortTried("COM1   /dev/ttyACM0"));
             QVERIFY(SaveShot(progress, "progress-connecting-" + lang));
             // Esc or the close button only cancel; the window stays until the procedure ends.
             QTest::keyClick(&progress, Qt::Key_Escape);
