@@ -292,8 +292,16 @@ std::unique_ptr<TAppSettings> TMainForm::OpenSettings() const {
 }
 
 bool TMainForm::FormCloseQuery() {
-    // A device procedure cannot be left half-way; Cancel ends the search for the device.
-    if (m_busy) return false;
+    // A device procedure cannot be left half-way: on Yes it is cancelled (a write between blocks), and
+    // the window closes once it has ended.
+    if (m_busy) {
+        if (AskYesNo(main_text::CancelProcedureQuestion().text())) {
+            m_closeWhenIdle = true;
+            if (auto* progress = findChild<TProgressDlg*>(); progress && progress->bCancel->isVisible())
+                progress->bCancel->click();
+        }
+        return false;
+    }
     if (!m_modified) return true;
     // Edits are lost only when the user says so: a save that does not happen keeps the window.
     if (!AskYesNo(main_text::SaveQuestion().text())) return true;
@@ -342,6 +350,12 @@ void TMainForm::bRS232Click() {
 
 void TMainForm::bGetParamsClick() {
     ReadSettingsFromDevice();
+    CloseIfAsked();
+}
+
+void TMainForm::CloseIfAsked() {
+    // The user asked to close while the procedure ran; its last message came first.
+    if (std::exchange(m_closeWhenIdle, false)) close();
 }
 
 void TMainForm::bLoadParamsClick() {
@@ -377,6 +391,7 @@ void TMainForm::bSaveParamsClick() {
 
 void TMainForm::bSetParamsClick() {
     WriteSettingsToDevice();
+    CloseIfAsked();
 }
 
 void TMainForm::cbEnglishVersionClick() {

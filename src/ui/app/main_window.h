@@ -90,6 +90,8 @@ class TMainForm : public QWidget {
     bool OfferRestore(const QString& reason, const QString& backupFile);
     // FindDevice, reporting a failed search; false ends the procedure.
     bool FindDevice();
+    // Ends a procedure during which the user asked to close the window.
+    void CloseIfAsked();
 
     TMainFormEnv m_env;
     std::unique_ptr<TSingleInstance> m_instance;
@@ -104,6 +106,7 @@ class TMainForm : public QWidget {
     bool m_imageReady = false;
     bool m_busy = false;
     bool m_closed = false;
+    bool m_closeWhenIdle = false;
 
     QLabel* lWarning = nullptr;
     QCheckBox* cbAuto = nullptr;

@@ -383,6 +383,45 @@ class TestMainWindow : public QObject {
         }
     }
 
+    // Closing while the device is sought asks first: No keeps the procedure going, Yes cancels it and
+    // the window closes once it has ended.
+    void closingDuringAProcedureAsks_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void closingDuringAProcedureAsks() {
+        QFETCH(bool, answer);
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--drop-every", "1"}));
+        WriteIniForSim(sim);
+        Open();
+        bool closedAtOnce = true, stillBusy = false;
+        QTimer::singleShot(300, this, [&] {
+            m_answers = {answer};
+            closedAtOnce = m_form->close();
+            stillBusy = m_form->Busy();
+            if (!answer) QTest::mouseClick(m_form->findChild<TProgressDlg*>()->bCancel, Qt::LeftButton);
+        });
+        Button("bGetParams")->click();
+        QVERIFY(!closedAtOnce);
+        QVERIFY(stillBusy);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, MessageKind::Confirm);
+        QCOMPARE(m_shown[0].text, main_text::CancelProcedureQuestion().text());
+        QCOMPARE(m_form->isVisible(), !answer);
+        QCOMPARE(ReadIni().contains("[MainWindow]"), answer); // closed through the normal path
+        QVERIFY(!m_form->Link()->IsOpen());
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            QMessageBox box(QMessageBox::Question, "Confirm", main_text::CancelProcedureQuestion().text(),
+                            QMessageBox::Yes | QMessageBox::No);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY(SaveShot(box, english ? "close-during-procedure-en" : "close-during-procedure-ru"));
+        }
+    }
+
     void readAndWriteThroughTheWindow() {
         TBlockPlan plan;
         plan.dataLengths = ModelDataLengths();
