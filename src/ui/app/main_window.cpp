@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "appconfig/app_settings.h"
+#include "appconfig/last_folder.h"
 #include "appconfig/single_instance.h"
 #include "common/errors.h"
 #include "link/device_protocol.h"
@@ -261,6 +262,8 @@ void TMainForm::FormShow() {
         }
         m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
+        ForgetLastFileFolder();
+        SetLastFileFolder(ini->ReadString(QStringLiteral("Common"), QLatin1String(LastFolderKey), {}), false);
         settingsError = ini->ReadProblem();
         LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
     } catch (const std::exception& e) {
@@ -317,6 +320,8 @@ void TMainForm::FormClose() {
         m_link->SaveSettings(ini->Raw());
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
+        if (!LastFileFolder().isEmpty())
+            ini->WriteString(QStringLiteral("Common"), QLatin1String(LastFolderKey), LastFileFolder());
         SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
         ini->Commit();
     });

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QTableWidget>
 
 #include "appconfig/app_settings.h"
+#include "appconfig/last_folder.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "journals/grid_export.h"
@@ -40,10 +42,11 @@ QString DefaultSaveFileName(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setNameFilter(kTextFiles.text());
-    dialog.setDirectory(DefaultFilesFolder());
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-               ? dialog.selectedFiles().first()
-               : QString();
+    const QString last = LastFileFolder();
+    dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : DefaultFilesFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    SetLastFileFolder(dialog.selectedFiles().constFirst());
+    return dialog.selectedFiles().constFirst();
 }
 
 QWidget* JournalPage(QTableWidget*& grid, QPushButton*& save, QPushButton*& reset) {

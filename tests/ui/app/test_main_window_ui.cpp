@@ -47,10 +47,14 @@ const char* const ImageButtons[] = {"bEditParams", "bViewJournals", "bViewOsc", 
 class TFakeFileDlg : public TSettingsFileDlg {
   public:
     QString saveName, openName;
+    QString openStartedIn; // where the real dialog would have started
 
   protected:
     QString ChooseSaveName() override { return saveName; }
-    QString ChooseOpenName() override { return openName; }
+    QString ChooseOpenName() override {
+        openStartedIn = StartFolder(LastOpenName());
+        return openName;
+    }
     bool AskYesNo(const QString& text) override { return tc::AskYesNo(text); }
     void ShowError(const QString& text) override { tc::ShowError(text); }
 };
@@ -220,6 +224,22 @@ class TestMainWindow : public QObject {
         QVERIFY2(ini.contains("[Common]\nAuto=0\nEnglishVersion=1\n") && ini.contains("[MainWindow]\n") &&
                      ini.contains("Top=") && !ini.contains("broken"),
                  ini.constData());
+    }
+
+    // The folder a file dialog used last is kept in the settings file for the next run.
+    void lastFolderKeptBetweenRuns() {
+        const QString before = m_dir.filePath("folder-before"), after = m_dir.filePath("folder-after");
+        QVERIFY(QDir().mkpath(before) && QDir().mkpath(after));
+        WriteIni("[Common]\nLastFolder=" + before.toUtf8() + "\n");
+        Open();
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        m_files->openName = after + "/chosen.ordvp";
+        WriteSettingsFile(m_files->openName, 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        QCOMPARE(m_files->openStartedIn, before);
+        QVERIFY(m_form->close());
+        QVERIFY2(ReadIni().contains("LastFolder=" + after.toUtf8() + "\n"), ReadIni().constData());
     }
 
     // A place on no screen is not restored (nor saved back): the window is centred.
