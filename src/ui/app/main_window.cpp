@@ -1,5 +1,6 @@
 #include "ui/app/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -85,7 +86,10 @@ TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
       m_env(std::move(env)) {
     setObjectName(QStringLiteral("MainForm"));
     m_instance = std::make_unique<TSingleInstance>();
-    if (m_instance->IsFirst()) g_instance = this;
+    if (m_instance->IsFirst()) {
+        g_instance = this;
+        m_instance->Listen([this] { BringForward(); });
+    }
     setFixedSize(ClientWidth, ClientHeight);
     BuildControls();
     // The design text until the first show applies the current language.
@@ -102,6 +106,23 @@ TMainForm::~TMainForm() {
 
 bool TMainForm::OwnsInstanceLock() const {
     return m_instance->IsFirst();
+}
+
+bool TMainForm::RaiseRunningCopy() const {
+    return !m_instance->IsFirst() && m_instance->ActivateFirst();
+}
+
+void TMainForm::BringForward() {
+    if (!m_started) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // A dialog the user left open stays in front of the window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 TMainForm* TMainForm::Instance() {

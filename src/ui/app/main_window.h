@@ -35,6 +35,10 @@ class TMainForm : public QWidget {
 
     // False when another copy of the program runs: this one must end without being shown.
     bool OwnsInstanceLock() const;
+    // For a copy that does not own the lock: asks the running copy to show its window.
+    bool RaiseRunningCopy() const;
+    // Restores, raises and activates the window (a later copy was started).
+    void BringForward();
     // The one main window, for the dialogs that need the model or the link.
     static TMainForm* Instance();
 

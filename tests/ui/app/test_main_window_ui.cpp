@@ -226,6 +226,19 @@ class TestMainWindow : public QObject {
                  ini.constData());
     }
 
+    // A second start brings the running window forward instead of ending unseen.
+    void secondStartRaisesTheWindow() {
+        Open();
+        QVERIFY(m_form->OwnsInstanceLock());
+        m_form->showMinimized();
+        QTRY_VERIFY(m_form->windowState() & Qt::WindowMinimized);
+        TMainForm second;
+        QVERIFY(!second.OwnsInstanceLock());
+        QVERIFY(second.RaiseRunningCopy());
+        QTRY_VERIFY(!(m_form->windowState() & Qt::WindowMinimized));
+        QVERIFY(m_form->isVisible());
+    }
+
     // The folder a file dialog used last is kept in the settings file for the next run.
     void lastFolderKeptBetweenRuns() {
         const QString before = m_dir.filePath("folder-before"), after = m_dir.filePath("folder-after");
