@@ -167,7 +167,7 @@ class TestSettingsFileDlg : public QObject {
             folder = d->directory().absolutePath();
             confirmsOverwrite = !d->testOption(QFileDialog::DontConfirmOverwrite);
             d->resize(640, 420);
-            QVERIFY(Shot(d, english ? "save_dialog_en" : "save_dialog"));
+            QVERIFY(Shot(d, "save_dialog"));
             d->findChild<QLineEdit*>()->setText(QStringLiteral("chosen"));
             QMetaObject::invokeMethod(d, "accept");
         });
