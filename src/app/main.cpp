@@ -6,8 +6,11 @@ int main(int argc, char** argv) {
     tc::TApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tripconf"));
     tc::TMainForm form;
-    // Another copy runs: end silently, without showing anything or touching the settings file.
-    if (!form.OwnsInstanceLock()) return 0;
+    // Another copy runs: bring it forward and end without showing anything or touching the settings file.
+    if (!form.OwnsInstanceLock()) {
+        form.RaiseRunningCopy();
+        return 0;
+    }
     form.show();
     return app.exec();
 }

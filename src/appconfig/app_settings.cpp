@@ -69,7 +69,8 @@ TAppSettings::TAppSettings(const QString& fileName) : m_fileName(fileName) {
     // The keys live in a working copy without the lines that are neither a section, a key nor a
     // comment: one such line must not cost the valid keys, and the file is written whole at the end.
     QList<int> badLines;
-    const QByteArray text = CleanIniText(file.readAll(), badLines);
+    m_onDisk = file.readAll();
+    const QByteArray text = CleanIniText(m_onDisk, badLines);
     if (!m_work.isValid()) throw Error(QStringLiteral("QTemporaryDir: ") + m_work.errorString());
     const QString workPath = m_work.filePath(QStringLiteral("settings.ini"));
     QFile work(workPath);
@@ -110,6 +111,12 @@ void TAppSettings::Commit() {
     QFile work(m_settings->fileName());
     QByteArray text;
     if (work.open(QIODevice::ReadOnly)) text = work.readAll();
+    // Closing the program should be immediate: a file that would not change is left alone (each
+    // write waits for the disk).
+    if (!text.isEmpty() && text == m_onDisk && m_settings->status() == QSettings::NoError) {
+        m_dirty = false;
+        return;
+    }
     QSaveFile file(m_fileName);
     // All or nothing: the old file stays whole unless the new one is complete.
     if (m_settings->status() != QSettings::NoError || text.isEmpty() || !file.open(QIODevice::WriteOnly) ||
@@ -118,7 +125,15 @@ void TAppSettings::Commit() {
                            "Can not write the program settings file %1")
                         .text()
                         .arg(QDir::toNativeSeparators(m_fileName)));
+    m_onDisk = text;
     m_dirty = false;
+}
+
+QString TAppSettings::WorkFolderTemplate() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
+        return QDir(runtime).filePath(QStringLiteral("tripconf-settings-XXXXXX"));
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("tripconf-XXXXXX"));
 }
 
 int TAppSettings::ReadInteger(const QString& section, const QString& key, int fallback) const {

@@ -53,8 +53,12 @@ class TAppSettings {
   private:
     void Put(const QString& section, const QString& key, const QString& value);
 
+    // The working copy goes to memory-backed storage when there is one: QSettings syncs its file and
+    // its lock file to disk, and each sync can stall for a second on a busy disk.
+    static QString WorkFolderTemplate();
     QString m_fileName;
-    QTemporaryDir m_work;
+    QTemporaryDir m_work{WorkFolderTemplate()};
+    QByteArray m_onDisk; // the file as read, so that an unchanged file is not written again
     std::unique_ptr<QSettings> m_settings;
     QList<int> m_badLines;
     bool m_unreadable = false;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -34,10 +36,53 @@ QString TSingleInstance::LockPath(const QString& name) {
 
 TSingleInstance::TSingleInstance() : TSingleInstance(ProgramName()) {}
 
-TSingleInstance::TSingleInstance(const QString& name) : m_lock(LockPath(name)) {
+TSingleInstance::TSingleInstance(const QString& name)
+    : m_socketName(LockPath(name) + QStringLiteral(".socket")), m_lock(LockPath(name)) {
+#ifndef Q_OS_UNIX
+    // A pipe name, not a path.
+    m_socketName = QFileInfo(m_socketName).fileName();
+#endif
     // A running first copy may hold the lock for days; only a dead owner makes it stale.
     m_lock.setStaleLockTime(0);
     m_first = m_lock.tryLock(0);
+}
+
+TSingleInstance::~TSingleInstance() = default;
+
+namespace {
+const QByteArray kActivate = "activate\n";
+} // namespace
+
+bool TSingleInstance::Listen(std::function<void()> onActivate) {
+    if (!m_first) return false;
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // Holding the lock, a socket left there can only be a killed copy's.
+    QLocalServer::removeServer(m_socketName);
+    if (!m_server->listen(m_socketName)) {
+        m_server.reset();
+        return false;
+    }
+    QLocalServer* server = m_server.get();
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, onActivate] {
+        while (QLocalSocket* s = server->nextPendingConnection()) {
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QLocalSocket::readyRead, s, [s, onActivate] {
+                if (s->readAll().contains(kActivate.trimmed())) onActivate();
+            });
+        }
+    });
+    return true;
+}
+
+bool TSingleInstance::ActivateFirst(int timeoutMs) const {
+    QLocalSocket socket;
+    socket.connectToServer(m_socketName);
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    socket.write(kActivate);
+    const bool sent = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    return sent;
 }
 
 } // namespace tc

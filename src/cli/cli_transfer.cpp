@@ -45,6 +45,14 @@ void TCliProgress::SetText(const QString& text) {
     Err(text + '\n');
 }
 
+void TCliProgress::SetPortText(const QString& text) {
+    // Said once per port, not once per round.
+    if (text.isEmpty() || text == m_portText) return;
+    EndLine();
+    m_portText = text;
+    Err("  " + text + '\n');
+}
+
 void TCliProgress::SetPosition(int percent) {
     if (!m_bar) return;
     percent = std::clamp(percent, 0, 100);

@@ -20,6 +20,7 @@ class TCliProgress : public ITransferProgress {
     TCliProgress();
     ~TCliProgress() override;
     void SetText(const QString& text) override;
+    void SetPortText(const QString& text) override;
     void SetBarVisible(bool visible) override { m_bar = visible; }
     void SetPosition(int percent) override;
     void SetCancelVisible(bool) override {}
@@ -34,6 +35,7 @@ class TCliProgress : public ITransferProgress {
     bool m_lineOpen = false;
     int m_shown = -1;
     QString m_text;
+    QString m_portText;
 };
 
 // The options both commands take.

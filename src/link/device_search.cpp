@@ -39,11 +39,14 @@ void FindDevice(TKS_RS_Base& link, bool autoSearch) {
             if (!problems.contains(err.message())) problems.append(err.message());
             continue;
         }
-        if (link.PortNumber() == p && link.IsOpen()) return;
+        if (link.PortNumber() == p && link.IsOpen()) {
+            link.RememberCurrentPort();
+            return;
+        }
     }
     // Do not leave a port that fell back in place of the device open and selected.
     link.ClosePort();
-    if (previous > 0) link.ChoosePort(previous);
+    if (previous > 0) link.UsePort(previous);
     problems.append(link_text::DeviceNotFound.text());
     throw Error(problems.join(QLatin1Char('\n')));
 }

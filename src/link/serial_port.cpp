@@ -110,16 +110,24 @@ void TKS_RS_Base::LoadSettings(QSettings& ini) {
     if (m_portNumber == 0) m_portNumber = FirstFreePort();
     bool ok = false;
     int n = port.toInt(&ok);
-    if (!ok) n = m_portNumber;
     // The stored device wins over the stored number: numbers move when devices come and go.
-    if (const int m = PortNumberOf(path); m > 0) n = m;
+    const int atPath = PortNumberOf(path);
+    m_remembered = ok;
+    m_rememberedNumber = atPath > 0 ? atPath : (ok ? n : 0);
+    m_rememberedPath = path;
+    // A file of an older version holds the number only: the device behind it, while it is there.
+    if (ok && path.isEmpty() && PortState(n) != TPortState::Missing) m_rememberedPath = PortPath(n);
+    if (!ok) n = m_portNumber;
+    if (atPath > 0) n = atPath;
     OpenPort(n);
 }
 
 void TKS_RS_Base::SaveSettings(QSettings& ini) {
     ini.beginGroup(SettingsSection());
-    ini.setValue(QStringLiteral("Port"), m_portNumber);
-    const QString path = PortPath(m_portNumber);
+    // A port the link fell back to is not the user's choice: the remembered one is kept.
+    const bool kept = m_remembered && m_rememberedNumber > 0;
+    ini.setValue(QStringLiteral("Port"), kept ? m_rememberedNumber : m_portNumber);
+    const QString path = kept ? m_rememberedPath : PortPath(m_portNumber);
     if (path.isEmpty())
         ini.remove(QStringLiteral("PortPath"));
     else
@@ -165,21 +173,63 @@ void TKS_RS_Base::OpenPort(int n) {
     }
     if (m_portNumber == 0) throw Error(NoFreePortMessage());
 
+    TPortState why = TPortState::Free;
+    if (!OpenExactly(m_portNumber, &why) && (why == TPortState::NoPermission || why == TPortState::InUse))
+        ThrowNotFree(PortPath(m_portNumber), why);
+}
+
+bool TKS_RS_Base::OpenExactly(int n, TPortState* why) {
     ClosePort();
-    const QString path = PortPath(m_portNumber);
+    const QString path = PortPath(n);
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(path);
-    if (!port->open(QIODevice::ReadWrite)) {
-        const TPortState why = ClassifyOpenFailure(port->error(), Exists(path), Accessible(path));
-        if (why == TPortState::NoPermission || why == TPortState::InUse) ThrowNotFree(path, why);
-        return;
+    if (path.isEmpty() || !port->open(QIODevice::ReadWrite)) {
+        *why = path.isEmpty() ? TPortState::Missing
+                              : ClassifyOpenFailure(port->error(), Exists(path), Accessible(path));
+        return false;
     }
+    *why = TPortState::Free;
     m_port = std::move(port);
     m_portPath = path;
     m_portLost = false;
     ApplyLineSettings();
     SetDTR();
     PurgeInput();
+    return true;
+}
+
+int TKS_RS_Base::Reopen() {
+    ClosePort();
+    RebuildMap();
+    QStringList tries;
+    if (!m_pinnedPath.isEmpty()) {
+        tries.append(m_pinnedPath);
+    } else {
+        if (m_remembered && !m_rememberedPath.isEmpty()) tries.append(m_rememberedPath);
+        if (!m_portPath.isEmpty() && !tries.contains(m_portPath)) tries.append(m_portPath);
+    }
+    m_triedPath = tries.value(0);
+    m_triedState = TPortState::Missing;
+    for (const QString& path : tries) {
+        const int n = PortNumberOf(path);
+        if (n == 0) continue;
+        TPortState why = TPortState::Missing;
+        const bool opened = OpenExactly(n, &why);
+        m_state[n] = why;
+        if (path == m_triedPath) m_triedState = why;
+        if (!opened) continue;
+        m_portNumber = n;
+        m_triedPath = path;
+        m_triedState = why;
+        return n;
+    }
+    return 0;
+}
+
+QString TKS_RS_Base::PortLabel(int n) const {
+    const QString com = QStringLiteral("COM%1").arg(n);
+    const QString path = PortPath(n);
+    return path.isEmpty() || path == com ? com : QStringLiteral("%1   %2").arg(com, path);
 }
 
 void TKS_RS_Base::ApplyLineSettings() {
@@ -247,16 +297,21 @@ bool TKS_RS_Base::ProbePort(int n) {
 
 int TKS_RS_Base::ScanPorts() {
     ClosePort();
+    RebuildMap();
+    m_freePortCount = 0;
+    for (int n = 1; n <= MaxPortNumber; ++n)
+        if (ProbePort(n)) ++m_freePortCount;
+    return m_freePortCount;
+}
+
+void TKS_RS_Base::RebuildMap() {
     QStringList listed = m_listedPaths;
     for (const QString& p : m_sessionPaths)
         if (!listed.contains(p)) listed.append(p);
     m_map = BuildPortMap(listed, m_discovery->Ports());
     // Keep the selection on the same device when its number moved.
     if (const int m = PortNumberOf(m_portPath); m > 0) m_portNumber = m;
-    m_freePortCount = 0;
-    for (int n = 1; n <= MaxPortNumber; ++n)
-        if (ProbePort(n)) ++m_freePortCount;
-    return m_freePortCount;
+    if (const int m = PortNumberOf(m_rememberedPath); m > 0) m_rememberedNumber = m;
 }
 
 QString TKS_RS_Base::NoFreePortMessage() const {
@@ -289,6 +344,19 @@ int TKS_RS_Base::PortNumberOf(const QString& path) const {
 void TKS_RS_Base::ChoosePort(int n) {
     if (n < 1 || n > MaxPortNumber) throw RangeCheckError();
     m_pinnedPath.clear();
+    m_portNumber = n;
+    m_portPath = PortPath(n);
+    RememberCurrentPort();
+}
+
+void TKS_RS_Base::RememberCurrentPort() {
+    m_remembered = m_portNumber > 0;
+    m_rememberedNumber = m_portNumber;
+    m_rememberedPath = PortPath(m_portNumber);
+}
+
+void TKS_RS_Base::UsePort(int n) {
+    if (n < 0 || n > MaxPortNumber) throw RangeCheckError();
     m_portNumber = n;
     m_portPath = PortPath(n);
 }

@@ -82,11 +82,31 @@ class TKS_RS_Base : public TKSBaseInterface {
     int PortNumberOf(const QString& path) const; // 0 when the path has no number
     const QStringList& ListedPaths() const { return m_listedPaths; }
 
-    // The port dialog's choice: PortNumber := n (the caller reopens).
+    // The port dialog's choice: PortNumber := n (the caller reopens); it is also the port remembered.
     void ChoosePort(int n);
+    // The port to keep in the settings: the stored one or the user's choice, never a port the link
+    // fell back to because that one was missing or taken (the fallback serves this run only). 0 when
+    // nothing was stored or chosen: then the port in use is kept.
+    int RememberedPort() const { return m_remembered ? m_rememberedNumber : 0; }
+    const QString& RememberedPath() const { return m_rememberedPath; }
+    // The port now in use becomes the remembered one (a device found by the automatic search).
+    void RememberCurrentPort();
+    // Selects port n for this run only (the remembered port stays); does not open it.
+    void UsePort(int n);
+    // Before each round of a connection: reads the machine's port list again and opens the remembered
+    // port if it is there, else the port in use, so a device plugged in (or re-plugged under another
+    // number) after the procedure began is found. Probes only these ports; never throws for a missing
+    // or taken port. Returns the number opened, 0 when none opened.
+    int Reopen();
+    // The port the last Reopen went for first and how that went (Free when it opened).
+    const QString& TriedPath() const { return m_triedPath; }
+    TPortState TriedState() const { return m_triedState; }
+    // "COM3   /dev/ttyACM0": a port as the dialog and the progress window name it.
+    QString PortLabel(int n) const;
     // Exactly this device (command line, tests): gives it a number when it has none and selects it.
     // Does not open it.
     void SelectPath(const QString& path);
+    bool Pinned() const { return !m_pinnedPath.isEmpty(); }
 
     // Called while waiting; returning true stops the wait with TLinkCancelled.
     void SetCancelCheck(std::function<bool()> check) { m_cancelCheck = std::move(check); }
@@ -108,6 +128,10 @@ class TKS_RS_Base : public TKSBaseInterface {
   private:
     void ProcessEventsAndCheckCancel();
     void ApplyLineSettings();
+    // Opens port n as it is, no fallback; the state of the failure otherwise.
+    bool OpenExactly(int n, TPortState* why);
+    // The port numbers from the settings' list and the machine's listing; the selection follows its device.
+    void RebuildMap();
     [[noreturn]] static void ThrowNotFree(const QString& path, TPortState why);
 
     std::shared_ptr<TPortDiscovery> m_discovery;
@@ -120,6 +144,11 @@ class TKS_RS_Base : public TKSBaseInterface {
     std::array<TPortState, MaxPortNumber + 1> m_state{};
     int m_freePortCount = 0;
     int m_portNumber = 0;
+    bool m_remembered = false;
+    int m_rememberedNumber = 0;
+    QString m_rememberedPath;
+    QString m_triedPath;
+    TPortState m_triedState = TPortState::Missing;
     uint32_t m_baudRate = 115200;
     uint8_t m_byteSize = 8;
     uint8_t m_parity = 0;

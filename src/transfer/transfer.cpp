@@ -154,7 +154,14 @@ void SendBlock(TKS_RS& link, uint8_t address, uint16_t start, const QByteArray& 
 } // namespace
 
 TPortSession::TPortSession(TKS_RS& link) : m_link(link) {
-    link.SetActive(true);
+    try {
+        link.SetActive(true);
+    } catch (const Error&) {
+        // The port the user chose is not plugged in yet: the connection's rounds wait for it. A port
+        // named on the command line, a taken port or a refused one are reported at once.
+        const int remembered = link.RememberedPort();
+        if (link.Pinned() || remembered == 0 || link.PortState(remembered) != TPortState::Missing) throw;
+    }
     link.SetBaudRate(115200);
 }
 
@@ -172,12 +179,50 @@ QString transfer_text::WrittenWithBackup(const QString& backupFile) {
            '\n' + QDir::toNativeSeparators(backupFile);
 }
 
+QString transfer_text::PortTried(const QString& port) {
+    return BiText("Порт: %1", "Port: %1").text().arg(port);
+}
+
+QString transfer_text::PortMissing(const QString& port) {
+    return BiText("Порта %1 нет, жду его появления", "Port %1 is not there, waiting for it").text().arg(port);
+}
+
+QString transfer_text::PortInUse(const QString& port) {
+    return BiText("Порт %1 занят другой программой", "Port %1 is in use by another program").text().arg(port);
+}
+
+QString transfer_text::PortNoPermission(const QString& port) {
+    return BiText("Нет прав на открытие порта %1", "No permission to open port %1").text().arg(port);
+}
+
+namespace {
+
+// A fresh open of the port for one round of the connection, told in the progress window.
+void ReopenForRound(TKS_RS& link, ITransferProgress& progress) {
+    const int n = link.Reopen();
+    const QString tried = QDir::toNativeSeparators(link.TriedPath());
+    if (n > 0)
+        progress.SetPortText(transfer_text::PortTried(link.PortLabel(n)));
+    else if (tried.isEmpty())
+        progress.SetPortText({});
+    else if (link.TriedState() == TPortState::InUse)
+        progress.SetPortText(transfer_text::PortInUse(tried));
+    else if (link.TriedState() == TPortState::NoPermission)
+        progress.SetPortText(transfer_text::PortNoPermission(tried));
+    else
+        progress.SetPortText(transfer_text::PortMissing(tried));
+}
+
+} // namespace
+
 std::optional<TConnection> ConnectToDevice(TKS_RS& link, ITransferProgress& progress, QDeadlineTimer giveUp) {
     progress.SetCancelVisible(true);
     progress.SetText(transfer_text::Connecting.text());
     progress.SetBarVisible(false);
     TCancelScope cancel(link, progress);
     for (int round = 0;; ++round) {
+        // A device plugged in after the start, or re-plugged, is found on the next round.
+        ReopenForRound(link, progress);
         for (uint8_t address : DeviceAddresses) {
             try {
                 link.FirstByteTimeout = IdentifyTimeoutMs;

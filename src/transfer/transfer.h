@@ -26,6 +26,8 @@ class ITransferProgress {
     // The user asked to stop. A window clears the request when it hides its cancel button.
     virtual bool CancelRequested() = 0;
     virtual void ProcessEvents() = 0;
+    // Which port the connection is trying; only shown, so a shower may leave it out.
+    virtual void SetPortText(const QString& text) { Q_UNUSED(text); }
 };
 
 // The device that answered: its frame address, memory size and model code.
@@ -35,7 +37,8 @@ struct TConnection {
     uint16_t ModelCode = 0;
 };
 
-// Opens the link's current port at 115200 baud for one procedure and closes it in every case.
+// Opens the link's current port at 115200 baud for one procedure and closes it in every case. A
+// remembered port that is not there yet is left to the connection's rounds.
 class TPortSession {
   public:
     explicit TPortSession(TKS_RS& link);
@@ -56,11 +59,17 @@ inline const BiText ModelMismatch("Версия настроек не совпа
 inline const BiText VariantMismatch("Версия настроек не совпадает с версией прошивки!",
                                     "The settings version does not match the firmware version!");
 inline const BiText Written("Настройки записаны в МК", "The settings are recorded in the device");
+// The port line under "I can not connect": the port tried, or why it is not open.
+QString PortTried(const QString& port);
+QString PortMissing(const QString& port);
+QString PortInUse(const QString& port);
+QString PortNoPermission(const QString& port);
 // The final message of a write, naming the backup of what the device held before.
 QString WrittenWithBackup(const QString& backupFile);
 } // namespace transfer_text
 
-// Tries the addresses 0xFC, 0xFD, 0xFE in turn, round after round, until one answers. Nothing when
+// Tries the addresses 0xFC, 0xFD, 0xFE in turn, round after round, until one answers. Each round
+// reopens the port (see TKS_RS_Base::Reopen) and says which one it tries. Nothing when
 // the user cancels; the no-link error once giveUp expires (the command line has no Cancel button).
 std::optional<TConnection> ConnectToDevice(TKS_RS& link, ITransferProgress& progress,
                                            QDeadlineTimer giveUp = QDeadlineTimer::Forever);

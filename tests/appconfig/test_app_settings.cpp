@@ -1,3 +1,5 @@
+#include <QDateTime>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +58,37 @@ class TestAppSettings : public QObject {
         QCOMPARE(again.ReadInteger("RS232", "Port", 0), 3);
         QCOMPARE(again.ReadBool("Common", "Auto", true), false);
         QCOMPARE(again.ReadBool("Common", "EnglishVersion", false), true);
+    }
+
+    // Writing the values the file already holds leaves the file alone: each write waits for the disk,
+    // and the program writes its settings as it closes.
+    void unchangedFileIsNotWrittenAgain() {
+        QString path = Path("unchanged.ini");
+        {
+            TAppSettings ini(path);
+            ini.WriteInteger("RS232", "Port", 3);
+            ini.WriteBool("Common", "Auto", false);
+        }
+        const QDateTime old = QDateTime::fromString("2001-02-03T04:05:06", Qt::ISODate);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const QByteArray before = ReadAll(path);
+        {
+            TAppSettings ini(path);
+            ini.WriteInteger("RS232", "Port", 3);
+            ini.WriteBool("Common", "Auto", false);
+            ini.Commit();
+        }
+        QCOMPARE(QFileInfo(path).lastModified(), old);
+        {
+            TAppSettings ini(path);
+            ini.WriteInteger("RS232", "Port", 4);
+            ini.Commit();
+        }
+        QVERIFY(QFileInfo(path).lastModified() != old);
+        QCOMPARE(ReadAll(path), QByteArray(before).replace("Port=3", "Port=4"));
     }
 
     void valuesWrittenByHand_data() {

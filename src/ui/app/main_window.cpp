@@ -1,5 +1,6 @@
 #include "ui/app/main_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "appconfig/app_settings.h"
+#include "appconfig/last_folder.h"
 #include "appconfig/single_instance.h"
 #include "common/errors.h"
 #include "link/device_protocol.h"
@@ -84,7 +86,10 @@ TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
       m_env(std::move(env)) {
     setObjectName(QStringLiteral("MainForm"));
     m_instance = std::make_unique<TSingleInstance>();
-    if (m_instance->IsFirst()) g_instance = this;
+    if (m_instance->IsFirst()) {
+        g_instance = this;
+        m_instance->Listen([this] { BringForward(); });
+    }
     setFixedSize(ClientWidth, ClientHeight);
     BuildControls();
     // The design text until the first show applies the current language.
@@ -101,6 +106,23 @@ TMainForm::~TMainForm() {
 
 bool TMainForm::OwnsInstanceLock() const {
     return m_instance->IsFirst();
+}
+
+bool TMainForm::RaiseRunningCopy() const {
+    return !m_instance->IsFirst() && m_instance->ActivateFirst();
+}
+
+void TMainForm::BringForward() {
+    if (!m_started) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // A dialog the user left open stays in front of the window.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 TMainForm* TMainForm::Instance() {
@@ -261,6 +283,8 @@ void TMainForm::FormShow() {
         }
         m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
+        ForgetLastFileFolder();
+        SetLastFileFolder(ini->ReadString(QStringLiteral("Common"), QLatin1String(LastFolderKey), {}), false);
         settingsError = ini->ReadProblem();
         LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
     } catch (const std::exception& e) {
@@ -292,8 +316,16 @@ std::unique_ptr<TAppSettings> TMainForm::OpenSettings() const {
 }
 
 bool TMainForm::FormCloseQuery() {
-    // A device procedure cannot be left half-way; Cancel ends the search for the device.
-    if (m_busy) return false;
+    // A device procedure cannot be left half-way: on Yes it is cancelled (a write between blocks), and
+    // the window closes once it has ended.
+    if (m_busy) {
+        if (AskYesNo(main_text::CancelProcedureQuestion().text())) {
+            m_closeWhenIdle = true;
+            if (auto* progress = findChild<TProgressDlg*>(); progress && progress->bCancel->isVisible())
+                progress->bCancel->click();
+        }
+        return false;
+    }
     if (!m_modified) return true;
     // Edits are lost only when the user says so: a save that does not happen keeps the window.
     if (!AskYesNo(main_text::SaveQuestion().text())) return true;
@@ -309,6 +341,8 @@ void TMainForm::FormClose() {
         m_link->SaveSettings(ini->Raw());
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("Auto"), m_autoSearch);
         ini->WriteBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), IsEnglish());
+        if (!LastFileFolder().isEmpty())
+            ini->WriteString(QStringLiteral("Common"), QLatin1String(LastFolderKey), LastFileFolder());
         SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
         ini->Commit();
     });
@@ -342,6 +376,12 @@ void TMainForm::bRS232Click() {
 
 void TMainForm::bGetParamsClick() {
     ReadSettingsFromDevice();
+    CloseIfAsked();
+}
+
+void TMainForm::CloseIfAsked() {
+    // The user asked to close while the procedure ran; its last message came first.
+    if (std::exchange(m_closeWhenIdle, false)) close();
 }
 
 void TMainForm::bLoadParamsClick() {
@@ -377,6 +417,7 @@ void TMainForm::bSaveParamsClick() {
 
 void TMainForm::bSetParamsClick() {
     WriteSettingsToDevice();
+    CloseIfAsked();
 }
 
 void TMainForm::cbEnglishVersionClick() {

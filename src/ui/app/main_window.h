@@ -35,6 +35,10 @@ class TMainForm : public QWidget {
 
     // False when another copy of the program runs: this one must end without being shown.
     bool OwnsInstanceLock() const;
+    // For a copy that does not own the lock: asks the running copy to show its window.
+    bool RaiseRunningCopy() const;
+    // Restores, raises and activates the window (a later copy was started).
+    void BringForward();
     // The one main window, for the dialogs that need the model or the link.
     static TMainForm* Instance();
 
@@ -90,6 +94,8 @@ class TMainForm : public QWidget {
     bool OfferRestore(const QString& reason, const QString& backupFile);
     // FindDevice, reporting a failed search; false ends the procedure.
     bool FindDevice();
+    // Ends a procedure during which the user asked to close the window.
+    void CloseIfAsked();
 
     TMainFormEnv m_env;
     std::unique_ptr<TSingleInstance> m_instance;
@@ -104,6 +110,7 @@ class TMainForm : public QWidget {
     bool m_imageReady = false;
     bool m_busy = false;
     bool m_closed = false;
+    bool m_closeWhenIdle = false;
 
     QLabel* lWarning = nullptr;
     QCheckBox* cbAuto = nullptr;

@@ -56,6 +56,11 @@ BiText WarningDesign() {
             "to the device."};
 }
 
+BiText CancelProcedureQuestion() {
+    return {"Идёт обмен с МК. Прервать его и закрыть программу?",
+            "The program is talking to the device. Stop that and close the program?"};
+}
+
 BiText SaveQuestion() {
     return {"Возможно, настройки были изменены, но не сохранены на диске. Сохранить?",
             "It is possible that the settings were changed, but not saved to disk. Save it?"};

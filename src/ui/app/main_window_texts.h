@@ -18,5 +18,7 @@ const QList<TCaption>& Captions();
 // The design text of the warning, with its line breaks.
 BiText WarningDesign();
 BiText SaveQuestion();
+// Closing the window while a device procedure runs.
+BiText CancelProcedureQuestion();
 
 } // namespace tc::main_text

@@ -19,6 +19,12 @@ TProgressDlg::TProgressDlg(QWidget* parent)
 
     lText = new QLabel(this);
     lText->setObjectName(QStringLiteral("lText"));
+    lPort = new QLabel(this);
+    lPort->setObjectName(QStringLiteral("lPort"));
+    QFont small = lPort->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    lPort->setFont(small);
+    lPort->setWordWrap(true);
     pbProgress = new QProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
     pbProgress->setRange(0, 100);
@@ -30,18 +36,23 @@ TProgressDlg::TProgressDlg(QWidget* parent)
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(14, 12, 14, 12);
-    v->setSpacing(10);
+    v->setSpacing(8);
     v->addWidget(lText);
+    v->addWidget(lPort);
     v->addWidget(pbProgress);
     v->addWidget(bCancel, 0, Qt::AlignHCenter);
     v->addStretch(1);
-    setFixedSize(340, 104);
+    setFixedSize(360, 128);
 
     connect(bCancel, &QPushButton::clicked, this, [this] { bCancelClick(); });
 }
 
 void TProgressDlg::SetText(const QString& text) {
     lText->setText(text);
+}
+
+void TProgressDlg::SetPortText(const QString& text) {
+    lPort->setText(text);
 }
 
 void TProgressDlg::SetBarVisible(bool visible) {

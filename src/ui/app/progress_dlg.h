@@ -19,6 +19,7 @@ class TProgressDlg : public QDialog, public ITransferProgress {
     explicit TProgressDlg(QWidget* parent);
 
     void SetText(const QString& text) override;
+    void SetPortText(const QString& text) override;
     void SetBarVisible(bool visible) override;
     void SetPosition(int percent) override;
     void SetCancelVisible(bool visible) override;
@@ -26,6 +27,7 @@ class TProgressDlg : public QDialog, public ITransferProgress {
     void ProcessEvents() override;
 
     QLabel* lText;
+    QLabel* lPort; // the port being tried, in small print
     QProgressBar* pbProgress;
     QPushButton* bCancel;
 

@@ -2,14 +2,17 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <optional>
 
 #include "appconfig/app_settings.h"
+#include "appconfig/last_folder.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "journals/grid_export.h"
@@ -40,10 +43,11 @@ QString DefaultSaveFileName(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setNameFilter(kTextFiles.text());
-    dialog.setDirectory(DefaultFilesFolder());
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-               ? dialog.selectedFiles().first()
-               : QString();
+    const QString last = LastFileFolder();
+    dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : DefaultFilesFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    SetLastFileFolder(dialog.selectedFiles().constFirst());
+    return dialog.selectedFiles().constFirst();
 }
 
 QWidget* JournalPage(QTableWidget*& grid, QPushButton*& save, QPushButton*& reset) {
@@ -126,12 +130,14 @@ TMK_ViewJournalsDlg::TMK_ViewJournalsDlg(const JournalBlocks& blocks, const Faul
     connect(bTrip, &QPushButton::clicked, this, [this] { SaveJournal(Journal::Trip); });
     connect(bTank, &QPushButton::clicked, this, [this] { SaveJournal(Journal::Tank); });
     connect(bTripReset, &QPushButton::clicked, this, [this] {
+        if (!ConfirmClear(0)) return;
         ClearJournal(m_blocks.block6, Journal::Trip);
-        FillJournal(Journal::Trip);
+        FillJournal(Journal::Trip, true);
     });
     connect(bTankReset, &QPushButton::clicked, this, [this] {
+        if (!ConfirmClear(1)) return;
         ClearJournal(m_blocks.block6, Journal::Tank);
-        FillJournal(Journal::Tank);
+        FillJournal(Journal::Tank, true);
     });
     connect(bErrrJReset, &QPushButton::clicked, this, &TMK_ViewJournalsDlg::bErrrJResetClick);
     connect(sgErrors, &QTableWidget::currentCellChanged, this,
@@ -165,21 +171,55 @@ void TMK_ViewJournalsDlg::SetTexts() {
     Label[kStatGroups]->setText(kResetHint.text());
 }
 
-void TMK_ViewJournalsDlg::FillJournal(Journal journal) {
+namespace {
+
+// The columns as the user sized them; an emptied grid must not shrink them to its blank cells.
+class TKeepColumnWidths {
+  public:
+    explicit TKeepColumnWidths(QTableWidget* table) : m_table(table) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            m_widths.append(table->columnWidth(c));
+    }
+    ~TKeepColumnWidths() {
+        for (int c = 0; c < m_widths.size() && c < m_table->columnCount(); ++c)
+            m_table->setColumnWidth(c, m_widths[c]);
+    }
+
+  private:
+    QTableWidget* m_table;
+    QList<int> m_widths;
+};
+
+} // namespace
+
+bool TMK_ViewJournalsDlg::ConfirmClear(int page) {
+    return AskYesNo(BiText("Очистить «%1»? Записи будут удалены из настроек.",
+                           "Clear the %1? Its records will be removed from the settings.")
+                        .text()
+                        .arg(IsEnglish() ? kPages[page].text().toLower() : kPages[page].text()));
+}
+
+void TMK_ViewJournalsDlg::FillJournal(Journal journal, bool keepWidths) {
     TextGrid& grid = journal == Journal::Trip ? m_tripGrid : m_tankGrid;
     QTableWidget* table = journal == Journal::Trip ? sgTrip : sgTank;
     grid = JournalGrid(m_blocks.block6, journal, TextStyle::Current());
+    std::optional<TKeepColumnWidths> keep;
+    if (keepWidths) keep.emplace(table);
     ShowTextGrid(table, grid, 1);
-    table->resizeColumnsToContents();
+    if (!keepWidths) table->resizeColumnsToContents();
 }
 
 void TMK_ViewJournalsDlg::FillStatistics(int group) {
     ShowTextGrid(sgStat[group], StatisticsGrid(m_blocks.block0, group, TextStyle::Current()), 1);
 }
 
-void TMK_ViewJournalsDlg::FillFaults() {
-    ShowTextGrid(sgErrors, FaultGrid(m_blocks.block12, m_faultCodes, TextStyle::Current()));
-    sgErrors->resizeColumnsToContents();
+void TMK_ViewJournalsDlg::FillFaults(bool keepWidths) {
+    {
+        std::optional<TKeepColumnWidths> keep;
+        if (keepWidths) keep.emplace(sgErrors);
+        ShowTextGrid(sgErrors, FaultGrid(m_blocks.block12, m_faultCodes, TextStyle::Current()));
+        if (!keepWidths) sgErrors->resizeColumnsToContents();
+    }
     sgErrors->horizontalHeader()->setStretchLastSection(true);
     const QSignalBlocker quiet(sgErrors);
     sgErrors->setCurrentCell(0, 0);
@@ -194,8 +234,9 @@ void TMK_ViewJournalsDlg::FillStopCadr(int faultRow) {
 }
 
 void TMK_ViewJournalsDlg::bErrrJResetClick() {
+    if (!ConfirmClear(3)) return;
     ClearFaults(m_blocks.block12);
-    FillFaults();
+    FillFaults(true);
 }
 
 void TMK_ViewJournalsDlg::SaveJournal(Journal journal) {

@@ -45,9 +45,12 @@ class TMK_ViewJournalsDlg : public QDialog {
   private:
     void FormShow();
     void SetTexts();
-    void FillJournal(Journal journal);
+    // keepWidths: after a clear, the columns stay as they were.
+    void FillJournal(Journal journal, bool keepWidths = false);
     void FillStatistics(int group);
-    void FillFaults();
+    void FillFaults(bool keepWidths = false);
+    // Asks before a Clear; page is the tab's index.
+    bool ConfirmClear(int page);
     void FillStopCadr(int faultRow);
     void SaveJournal(Journal journal);
     void bErrrJResetClick();

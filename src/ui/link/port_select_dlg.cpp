@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/errors.h"
+#include "common/language.h"
 #include "link/serial_port.h"
 
 namespace tc {
@@ -44,9 +45,13 @@ TKS_RS232_SetNumDlg::TKS_RS232_SetNumDlg(QWidget* parent) : QDialog(parent) {
     connect(PCB, &QComboBox::currentIndexChanged, this, [this](int i) { OKBtn->setEnabled(i >= 0); });
 }
 
-void TKS_RS232_SetNumDlg::AddPort(int number, const QString& path, bool current) {
+void TKS_RS232_SetNumDlg::AddPort(int number, const QString& path, bool current, bool inUse) {
     const QString com = QStringLiteral("COM%1").arg(number);
-    PCB->addItem(path.isEmpty() || path == com ? com : QStringLiteral("%1   %2").arg(com, path), number);
+    QString text = path.isEmpty() || path == com ? com : QStringLiteral("%1   %2").arg(com, path);
+    // Still listed, so that the port chosen earlier does not vanish while another program has it.
+    if (inUse)
+        text += QStringLiteral("   ") + tr2("(занят другой программой)", "(in use by another program)");
+    PCB->addItem(text, number);
     if (current)
         PCB->setCurrentIndex(PCB->count() - 1);
     else if (PCB->count() == 1)
@@ -66,10 +71,18 @@ void SelectPortDialog(TKS_RS_Base& link, QWidget* parent) {
     link.ScanPorts();
     if (link.FreePortCount() == 0) throw Error(link.NoFreePortMessage());
     TKS_RS232_SetNumDlg dialog(parent);
-    for (int n = 1; n <= MaxPortNumber; ++n)
-        if (link.PortFree(n)) dialog.AddPort(n, link.PortPath(n), n == link.PortNumber());
-    if (dialog.exec() == QDialog::Accepted && dialog.SelectedPort() > 0)
+    // The remembered port is the current one, even while this run falls back to another.
+    const int current = link.RememberedPort() > 0 ? link.RememberedPort() : link.PortNumber();
+    for (int n = 1; n <= MaxPortNumber; ++n) {
+        const bool inUse = link.PortState(n) == TPortState::InUse;
+        if (link.PortFree(n) || inUse) dialog.AddPort(n, link.PortPath(n), n == current, inUse);
+    }
+    if (dialog.exec() == QDialog::Accepted && dialog.SelectedPort() > 0) {
         link.ChoosePort(dialog.SelectedPort());
+    } else if (!link.PortFree(link.PortNumber())) {
+        // Cancel changes nothing: no fallback to another port either.
+        return;
+    }
     link.ClosePort();
     link.OpenPort(link.PortNumber());
 }

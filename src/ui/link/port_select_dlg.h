@@ -17,8 +17,9 @@ class TKS_RS232_SetNumDlg : public QDialog {
   public:
     explicit TKS_RS232_SetNumDlg(QWidget* parent = nullptr);
 
-    // One entry "COMn" with the device path beside it; `current` selects it.
-    void AddPort(int number, const QString& path, bool current);
+    // One entry "COMn" with the device path beside it; `current` selects it; `inUse` marks a port
+    // another program holds.
+    void AddPort(int number, const QString& path, bool current, bool inUse = false);
     // The chosen port number, 0 when no entry is selected.
     int SelectedPort() const;
 
@@ -32,8 +33,9 @@ class TKS_RS232_SetNumDlg : public QDialog {
     void showEvent(QShowEvent* event) override;
 };
 
-// Rescans the ports, lets the user pick a free one, then reopens the current port whether the dialog
-// ended with OK or Cancel. Throws tc::Error with NoFreePortMessage() when none is free.
+// Rescans the ports, lets the user pick one (ports held by other programs are listed, marked), then
+// reopens the current port; Cancel changes nothing. Throws tc::Error with NoFreePortMessage() when none is
+// free.
 void SelectPortDialog(TKS_RS_Base& link, QWidget* parent = nullptr);
 
 } // namespace tc

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "appconfig/last_folder.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "model/settings_file.h"
@@ -12,16 +13,19 @@
 namespace tc {
 
 namespace {
-const char* const kFilter = "Файлы настроек (*.ordvp)";
+const BiText kFilter("Файлы настроек (*.ordvp)", "Settings files (*.ordvp)");
 const char* const kSuffix = "ordvp";
 } // namespace
 
 QString TSettingsFileDlg::StartFolder(const QString& last) const {
-    return last.isEmpty() ? m_startFolder : QFileInfo(last).absolutePath();
+    if (!last.isEmpty()) return QFileInfo(last).absolutePath();
+    // The folder any file dialog used last, in this run or the one before.
+    const QString shared = LastFileFolder();
+    return !shared.isEmpty() && QFileInfo(shared).isDir() ? shared : m_startFolder;
 }
 
 QString TSettingsFileDlg::ChooseSaveName() {
-    QFileDialog dlg(m_parent, QString(), StartFolder(m_lastSave), QString::fromUtf8(kFilter));
+    QFileDialog dlg(m_parent, QString(), StartFolder(m_lastSave), kFilter.text());
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setDefaultSuffix(QString::fromLatin1(kSuffix));
@@ -33,7 +37,7 @@ QString TSettingsFileDlg::ChooseSaveName() {
 }
 
 QString TSettingsFileDlg::ChooseOpenName() {
-    QFileDialog dlg(m_parent, QString(), StartFolder(m_lastOpen), QString::fromUtf8(kFilter));
+    QFileDialog dlg(m_parent, QString(), StartFolder(m_lastOpen), kFilter.text());
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setDefaultSuffix(QString::fromLatin1(kSuffix));
@@ -54,6 +58,7 @@ bool TSettingsFileDlg::SaveSettingsFile(const TMK& model) {
     const QString name = ChooseSaveName();
     if (name.isEmpty()) return false;
     m_lastSave = name;
+    SetLastFileFolder(name);
     if (QFileInfo::exists(name) &&
         !AskYesNo(tr2("Файл уже существует. Переписать?", "The file already exists. Rewrite it?")))
         return false;
@@ -65,6 +70,7 @@ TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model) {
     const QString name = ChooseOpenName();
     if (name.isEmpty()) return TLoadResult::Cancelled;
     m_lastOpen = name;
+    SetLastFileFolder(name);
     const bool loaded = RunShowingErrors([&] { LoadModelFromFile(model, name); },
                                          [this](const QString& text) { ShowError(text); });
     return loaded ? TLoadResult::Loaded : TLoadResult::Failed;

@@ -39,9 +39,11 @@ class TSettingsFileDlg {
     virtual bool AskYesNo(const QString& text);
     virtual void ShowError(const QString& text);
 
-  private:
+    // Where a dialog starts: the file it chose last, else the folder any file dialog used last, else
+    // the start folder.
     QString StartFolder(const QString& last) const;
 
+  private:
     QWidget* m_parent;
     QString m_startFolder;
     QString m_lastSave;

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -67,6 +68,12 @@ TMK_ViewOscDlg::TMK_ViewOscDlg(const OscTrace& trace, QWidget* parent) : QDialog
     groups->addWidget(rgOscTimeDiv);
     groups->addWidget(rgOscInDivider);
     groups->addStretch();
+    // Esc closes the viewer too, but a user looks for a button.
+    bClose = new QPushButton(this);
+    bClose->setObjectName(QStringLiteral("bClose"));
+    bClose->setDefault(true);
+    groups->addWidget(bClose, 0, Qt::AlignBottom);
+    connect(bClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PB);
     layout->addWidget(sbSclollOffset);
@@ -118,6 +125,7 @@ void TMK_ViewOscDlg::FormShow() {
     rgOscVoltDiv->setTitle(kVoltGroup.text());
     rgOscTimeDiv->setTitle(kTimeGroup.text());
     rgOscInDivider->setTitle(kDividerGroup.text());
+    bClose->setText(tr2("Закрыть", "Close"));
     Paint();
 }
 

@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QPushButton;
 class QScrollBar;
 
 namespace tc {
@@ -28,6 +29,7 @@ class TMK_ViewOscDlg : public QDialog {
     QGroupBox *rgOscVoltDiv, *rgOscTimeDiv, *rgOscInDivider;
     QButtonGroup *voltButtons, *timeButtons, *dividerButtons;
     QScrollBar* sbSclollOffset;
+    QPushButton* bClose;
 
   private:
     void FormShow();

@@ -47,10 +47,14 @@ const char* const ImageButtons[] = {"bEditParams", "bViewJournals", "bViewOsc", 
 class TFakeFileDlg : public TSettingsFileDlg {
   public:
     QString saveName, openName;
+    QString openStartedIn; // where the real dialog would have started
 
   protected:
     QString ChooseSaveName() override { return saveName; }
-    QString ChooseOpenName() override { return openName; }
+    QString ChooseOpenName() override {
+        openStartedIn = StartFolder(LastOpenName());
+        return openName;
+    }
     bool AskYesNo(const QString& text) override { return tc::AskYesNo(text); }
     void ShowError(const QString& text) override { tc::ShowError(text); }
 };
@@ -222,6 +226,35 @@ class TestMainWindow : public QObject {
                  ini.constData());
     }
 
+    // A second start brings the running window forward instead of ending unseen.
+    void secondStartRaisesTheWindow() {
+        Open();
+        QVERIFY(m_form->OwnsInstanceLock());
+        m_form->showMinimized();
+        QTRY_VERIFY(m_form->windowState() & Qt::WindowMinimized);
+        TMainForm second;
+        QVERIFY(!second.OwnsInstanceLock());
+        QVERIFY(second.RaiseRunningCopy());
+        QTRY_VERIFY(!(m_form->windowState() & Qt::WindowMinimized));
+        QVERIFY(m_form->isVisible());
+    }
+
+    // The folder a file dialog used last is kept in the settings file for the next run.
+    void lastFolderKeptBetweenRuns() {
+        const QString before = m_dir.filePath("folder-before"), after = m_dir.filePath("folder-after");
+        QVERIFY(QDir().mkpath(before) && QDir().mkpath(after));
+        WriteIni("[Common]\nLastFolder=" + before.toUtf8() + "\n");
+        Open();
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        m_files->openName = after + "/chosen.ordvp";
+        WriteSettingsFile(m_files->openName, 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        QCOMPARE(m_files->openStartedIn, before);
+        QVERIFY(m_form->close());
+        QVERIFY2(ReadIni().contains("LastFolder=" + after.toUtf8() + "\n"), ReadIni().constData());
+    }
+
     // A place on no screen is not restored (nor saved back): the window is centred.
     void offScreenPlacementIsCentred_data() {
         QTest::addColumn<QByteArray>("placement");
@@ -380,6 +413,45 @@ class TestMainWindow : public QObject {
         if (!closes) {
             QVERIFY(m_form->isVisible());
             QVERIFY(m_form->Modified());
+        }
+    }
+
+    // Closing while the device is sought asks first: No keeps the procedure going, Yes cancels it and
+    // the window closes once it has ended.
+    void closingDuringAProcedureAsks_data() {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void closingDuringAProcedureAsks() {
+        QFETCH(bool, answer);
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--drop-every", "1"}));
+        WriteIniForSim(sim);
+        Open();
+        bool closedAtOnce = true, stillBusy = false;
+        QTimer::singleShot(300, this, [&] {
+            m_answers = {answer};
+            closedAtOnce = m_form->close();
+            stillBusy = m_form->Busy();
+            if (!answer) QTest::mouseClick(m_form->findChild<TProgressDlg*>()->bCancel, Qt::LeftButton);
+        });
+        Button("bGetParams")->click();
+        QVERIFY(!closedAtOnce);
+        QVERIFY(stillBusy);
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, MessageKind::Confirm);
+        QCOMPARE(m_shown[0].text, main_text::CancelProcedureQuestion().text());
+        QCOMPARE(m_form->isVisible(), !answer);
+        QCOMPARE(ReadIni().contains("[MainWindow]"), answer); // closed through the normal path
+        QVERIFY(!m_form->Link()->IsOpen());
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            QMessageBox box(QMessageBox::Question, "Confirm", main_text::CancelProcedureQuestion().text(),
+                            QMessageBox::Yes | QMessageBox::No);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY(SaveShot(box, english ? "close-during-procedure-en" : "close-during-procedure-ru"));
         }
     }
 
@@ -612,6 +684,60 @@ class TestMainWindow : public QObject {
         QVERIFY(m_form->Model()->Image.isEmpty());
     }
 
+    // The remembered port is absent: this run falls back to the port that is there, the read goes
+    // through it, and the remembered port is what the settings keep.
+    void fallbackPortIsNotSaved() {
+        TSimProcess sim;
+        QVERIFY(sim.Start());
+        const QByteArray missing = m_dir.filePath("unplugged-device").toUtf8();
+        WriteIni("[Common]\nAuto=0\n[RS232]\nPort=1\nPortPath=" + missing + "\nExtraPorts=" + missing + ", " +
+                 sim.Path().toUtf8() + "\n");
+        Open();
+        QCOMPARE(m_form->Link()->PortNumber(), 2);
+        Button("bGetParams")->click();
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        QCOMPARE(m_form->Model()->Image, ImageFromMemory(sim.Stop()));
+        QVERIFY(m_form->close());
+        const QByteArray ini = ReadIni();
+        QVERIFY2(ini.contains("\nPort=1\n") && ini.contains("\nPortPath=" + missing + "\n"), ini.constData());
+        QVERIFY2(!ini.contains("PortPath=" + sim.Path().toUtf8()), ini.constData());
+    }
+
+    // Read pressed before the device is plugged in: the rounds reopen the port, say which one they
+    // wait for, and find the device once it appears.
+    void deviceAppearingAfterRead() {
+        const QString late = m_dir.filePath(QStringLiteral("late-device%1").arg(m_case));
+        WriteIni("[Common]\nAuto=0\nEnglishVersion=1\n[RS232]\nPort=1\nPortPath=" + late.toUtf8() +
+                 "\nExtraPorts=" + late.toUtf8() + "\n");
+        Open();
+        QTRY_COMPARE(ErrorsShown(), QStringList{"Can not find free serial port!"}); // at the start, as before
+        m_shown.clear();
+        TSimProcess sim;
+        QString waiting, found;
+        QTimer::singleShot(700, this, [&] {
+            auto* progress = m_form->findChild<TProgressDlg*>();
+            QVERIFY(progress);
+            waiting = progress->lPort->text();
+            QVERIFY(SaveShot(*progress, "progress-waiting-for-port-en"));
+            QVERIFY2(sim.Start({"--link", late}), qPrintable(sim.Errors()));
+        });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* progress = m_form->findChild<TProgressDlg*>();
+            if (progress && !sim.Path().isEmpty() && progress->lPort->text().startsWith("Port: ")) {
+                found = progress->lPort->text();
+                poll.stop();
+            }
+        });
+        poll.start(5);
+        Button("bGetParams")->click();
+        QCOMPARE(waiting, QString("Port %1 is not there, waiting for it").arg(late));
+        QCOMPARE(found, QString("Port: COM1   %1").arg(late));
+        QVERIFY2(ErrorsShown().isEmpty(), qPrintable(ErrorsShown().join('\n')));
+        QVERIFY(ImageButtonsEnabled(true));
+        QCOMPARE(m_form->Model()->Image, ImageFromMemory(sim.Stop()));
+    }
+
     void progressWindowInBothLanguages() {
         Open();
         for (bool english : {false, true}) {
@@ -623,6 +749,11 @@ class TestMainWindow : public QObject {
             progress.SetCancelVisible(true);
             progress.SetText(transfer_text::Connecting.text());
             QCOMPARE(progress.bCancel->text(), english ? QString("Cancel") : QString("Отмена"));
+            progress.SetPortText(transfer_text::PortMissing("/dev/serial/by-id/usb-Ordavel-if00"));
+            QVERIFY(SaveShot(progress, "progress-port-missing-" + lang));
+            progress.SetPortText(transfer_text::PortInUse("/dev/ttyACM0"));
+            QVERIFY(SaveShot(progress, "progress-port-in-use-" + lang));
+            progress.SetPortText(transfer_text::PortTried("COM1   /dev/ttyACM0"));
             QVERIFY(SaveShot(progress, "progress-connecting-" + lang));
             // Esc or the close button only cancel; the window stays until the procedure ends.
             QTest::keyClick(&progress, Qt::Key_Escape);

@@ -87,6 +87,26 @@ class TestSingleInstance : public QObject {
         QVERIFY(TSingleInstance(name).IsFirst());
     }
 
+    // A later copy reaches the first through the socket beside the lock; with nobody listening it
+    // learns so rather than waiting.
+    void laterCopyActivatesTheFirst() {
+        const QString name = QStringLiteral("tripconf-raise-test-%1").arg(QCoreApplication::applicationPid());
+        auto first = std::make_unique<TSingleInstance>(name);
+        QVERIFY(first->IsFirst());
+        QVERIFY(!TSingleInstance(name).ActivateFirst(500)); // not listening yet
+        int activations = 0;
+        QVERIFY(first->Listen([&] { ++activations; }));
+        TSingleInstance second(name);
+        QVERIFY(!second.IsFirst());
+        QVERIFY(!second.Listen([] {}));
+        QVERIFY(second.ActivateFirst());
+        QTRY_COMPARE(activations, 1);
+        QVERIFY(second.ActivateFirst());
+        QTRY_COMPARE(activations, 2);
+        first.reset();
+        QVERIFY(!second.ActivateFirst(500));
+    }
+
 #ifdef Q_OS_UNIX
     void anotherUsersCopyDoesNotStopThisOne() {
         // Held in the temporary folder every user shares, as another user's copy would hold it.

@@ -12,6 +12,7 @@
 #include "model/settings_model.h"
 #include "support/fake_model_dialogs.h"
 #include "support/settings_image.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/journals/view_journals_dlg.h"
 #include "ui/oscilloscope/view_osc_dlg.h"
 
@@ -54,6 +55,8 @@ class TestJournalsModelUi : public QObject {
 
   private slots:
     void init() {
+        // Every Clear is confirmed.
+        SetMessageHook([](MessageKind, const QString&) { return true; });
         m_dialogs = {};
         m_dialogs.journals = [this](TMK& model) {
             Drive(m_step);
@@ -72,6 +75,7 @@ class TestJournalsModelUi : public QObject {
         m_model->LoadSettingsBlocks();
     }
     void cleanup() {
+        SetMessageHook(nullptr);
         delete m_model;
         m_model = nullptr;
     }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -50,14 +51,16 @@ const TextStyle kStyle{true, "."};
 class TestViewJournalsUi : public QObject {
     Q_OBJECT
     QStringList m_messages;
+    bool m_answer = true;
 
   private slots:
     void init() {
         SetEnglish(true);
         m_messages.clear();
+        m_answer = true;
         SetMessageHook([this](MessageKind, const QString& text) {
             m_messages << text;
-            return true;
+            return m_answer;
         });
     }
     void cleanup() {
@@ -123,6 +126,50 @@ class TestViewJournalsUi : public QObject {
         QCOMPARE(dlg.blocks().block12, faults);
         QCOMPARE(dlg.blocks().block0, blocks.block0);
         QVERIFY(dlg.sgTank->item(0, 0)->text() != QStringLiteral("Empty"));
+    }
+
+    // Clear asks first; No changes nothing, Yes empties the journal and leaves the columns as the user
+    // sized them.
+    void clearAsksAndKeepsColumnWidths_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("en, No") << true << false;
+        QTest::newRow("en, Yes") << true << true;
+        QTest::newRow("ru, Yes") << false << true;
+    }
+    void clearAsksAndKeepsColumnWidths() {
+        QFETCH(bool, english);
+        QFETCH(bool, answer);
+        SetEnglish(english);
+        m_answer = answer;
+        const JournalBlocks blocks = DemoBlocks();
+        TMK_ViewJournalsDlg dlg(blocks, FaultCodeContext{});
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        for (QTableWidget* t : {dlg.sgTrip, dlg.sgErrors})
+            t->setColumnWidth(0, 171);
+        const int tripWidth1 = dlg.sgTrip->columnWidth(1);
+        dlg.bTripReset->click();
+        dlg.bErrrJReset->click();
+        const QStringList asked =
+            english ? QStringList{"Clear the trip log? Its records will be removed from the settings.",
+                                  "Clear the faults log? Its records will be removed from the settings."}
+                    : QStringList{"Очистить «Журнал поездок»? Записи будут удалены из настроек.",
+                                  "Очистить «Журнал ошибок»? Записи будут удалены из настроек."};
+        QCOMPARE(m_messages, asked);
+        QCOMPARE(dlg.blocks().block6 == blocks.block6, !answer);
+        QCOMPARE(dlg.blocks().block12 == blocks.block12, !answer);
+        QCOMPARE(dlg.sgTrip->item(0, 0)->text() == QStringLiteral("Empty"), answer && english);
+        QCOMPARE(dlg.sgTrip->columnWidth(0), 171);
+        QCOMPARE(dlg.sgTrip->columnWidth(1), tripWidth1);
+        QCOMPARE(dlg.sgErrors->columnWidth(0), 171);
+        if (answer) {
+            QMessageBox box(QMessageBox::Question, "Confirm", m_messages[0],
+                            QMessageBox::Yes | QMessageBox::No);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY(test::SaveShot(box, QStringLiteral("journal_clear_%1").arg(english ? "en" : "ru")));
+        }
     }
 
     void doubleClickResetsOneGroupKeepingInitialMileage() {

@@ -86,28 +86,46 @@ class TestPortDialog : public QObject {
         QVERIFY(link.IsOpen());
     }
 
-    void currentPortTakenNothingPreselected() {
+    // Another program holds the remembered port: it stays in the list, marked and selected, and Cancel
+    // neither switches the port nor falls back to another one.
+    void currentPortTakenStaysListed_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("ru") << false;
+        QTest::newRow("en") << true;
+    }
+    void currentPortTakenStaysListed() {
+        QFETCH(bool, english);
+        SetEnglish(english);
         TSimProcess a, b;
         QVERIFY(a.Start() && b.Start());
         TKS_RS link(NoMachinePorts());
-        TPortsIni({a.Path(), b.Path()}, 2).LoadInto(link);
+        TPortsIni ini({a.Path(), b.Path()}, 2);
+        ini.LoadInto(link);
         link.SetActive(false);
         TKS_RS other(NoMachinePorts());
         other.SelectPath(b.Path());
         other.SetActive(true);
-        int selected = 0;
-        bool okEnabled = true;
+        QStringList seen;
+        int selected = -1;
         WhenDialogShows([&](TKS_RS232_SetNumDlg& d) {
+            seen = Entries(*d.PCB);
             selected = d.PCB->currentIndex();
-            okEnabled = d.OKBtn->isEnabled();
-            QCOMPARE(d.PCB->count(), 1);
+            QVERIFY(SaveShot(d, QStringLiteral("port_dialog_in_use_%1").arg(english ? "en" : "ru")));
+            d.PCB->setCurrentIndex(0);
             d.CancelBtn->click();
         });
-        // Cancel reopens port 2, which is still taken: falls back to the free port 1.
         SelectPortDialog(link);
-        QCOMPARE(selected, -1);
-        QVERIFY(!okEnabled);
-        QCOMPARE(link.PortNumber(), 1);
+        const QString mark = english ? "(in use by another program)" : "(занят другой программой)";
+        QCOMPARE(seen, (QStringList{"COM1   " + a.Path(), "COM2   " + b.Path() + "   " + mark}));
+        QCOMPARE(selected, 1);
+        QCOMPARE(link.PortNumber(), 2);
+        QCOMPARE(link.RememberedPort(), 2);
+        QVERIFY(!link.IsOpen());
+        auto s = ini.Open();
+        link.SaveSettings(s);
+        s.sync();
+        QCOMPARE(s.value("RS232/Port").toInt(), 2);
+        QCOMPARE(s.value("RS232/PortPath").toString(), b.Path());
     }
 
     void centredOnTheScreen() {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "appconfig/last_folder.h"
 #include "common/language.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
@@ -69,7 +70,10 @@ class TestSettingsFileDlg : public QObject {
 
   private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
-    void init() { SetEnglish(false); }
+    void init() {
+        SetEnglish(false);
+        ForgetLastFileFolder();
+    }
 
     void saveAsksBeforeOverwriting_data() {
         QTest::addColumn<bool>("english");
@@ -143,7 +147,16 @@ class TestSettingsFileDlg : public QObject {
         QCOMPARE(m.ModelCode, uint16_t(0x0B01));
     }
 
+    void realSaveDialog_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("expectedFilter");
+        QTest::newRow("ru") << false << QString::fromUtf8("Файлы настроек (*.ordvp)");
+        QTest::newRow("en") << true << QStringLiteral("Settings files (*.ordvp)");
+    }
     void realSaveDialog() {
+        QFETCH(bool, english);
+        QFETCH(QString, expectedFilter);
+        SetEnglish(english);
         RealFileDlg dlg;
         dlg.SetStartFolder(m_dir.path());
         QString filter, suffix, folder;
@@ -159,7 +172,7 @@ class TestSettingsFileDlg : public QObject {
             QMetaObject::invokeMethod(d, "accept");
         });
         const QString name = dlg.ChooseSaveName();
-        QCOMPARE(filter, QString::fromUtf8("Файлы настроек (*.ordvp)"));
+        QCOMPARE(filter, expectedFilter);
         QCOMPARE(suffix, QStringLiteral("ordvp"));
         QCOMPARE(folder, QDir(m_dir.path()).absolutePath());
         QVERIFY(!confirmsOverwrite); // the program asks its own question
@@ -199,6 +212,18 @@ class TestSettingsFileDlg : public QObject {
         QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Cancelled);
         QCOMPARE(folder, QDir(sub).absolutePath());
         QCOMPARE(selected, QStringList{QFileInfo(file).absoluteFilePath()});
+
+        // Another dialog that has chosen nothing yet (the save dialog, the next run's) starts in the
+        // folder used last, not in the start folder.
+        QCOMPARE(LastFileFolder(), QDir(sub).absolutePath());
+        RealFileDlg fresh;
+        fresh.SetStartFolder(m_dir.path());
+        WhenDialogOpens([&](QFileDialog* d) {
+            folder = d->directory().absolutePath();
+            QMetaObject::invokeMethod(d, "reject");
+        });
+        QVERIFY(!fresh.SaveSettingsFile(m));
+        QCOMPARE(folder, QDir(sub).absolutePath());
     }
 };
 

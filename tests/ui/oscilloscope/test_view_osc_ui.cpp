@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -95,6 +96,25 @@ class TestViewOscUi : public QObject {
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    void closeButton_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("ru") << false << QString("Закрыть");
+        QTest::newRow("en") << true << QString("Close");
+    }
+    void closeButton() {
+        QFETCH(bool, english);
+        QFETCH(QString, caption);
+        SetEnglish(english);
+        TMK_ViewOscDlg dlg(DemoTrace());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QCOMPARE(dlg.bClose->text(), caption);
+        QVERIFY(dlg.bClose->width() >= dlg.bClose->sizeHint().width());
+        QTest::mouseClick(dlg.bClose, Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
     }
 
