@@ -27,12 +27,17 @@ namespace {
 // Short items sit side by side; longer ones one under another.
 constexpr int kRowItemsMax = 4;
 constexpr int kRowItemLengthMax = 14;
+constexpr int kTinyItem = 3;
+constexpr int kRowTinyItemsMax = 8;
 // Fields of one page line up better when short ones are not narrower than this.
 constexpr int kSpinWidthMin = 84;
 constexpr int kListWidthMin = 120;
 
 int Columns(const QStringList& items) {
-    if (items.size() > kRowItemsMax) return 1;
+    // Letters such as the alarm kinds' fit a row even when there are many of them.
+    const bool tiny =
+        std::all_of(items.begin(), items.end(), [](const QString& i) { return i.size() <= kTinyItem; });
+    if (items.size() > (tiny ? kRowTinyItemsMax : kRowItemsMax)) return 1;
     for (const QString& item : items)
         if (item.size() > kRowItemLengthMax) return 1;
     return std::max<int>(1, int(items.size()));
