@@ -386,16 +386,27 @@ void TMainForm::CloseIfAsked() {
 
 void TMainForm::bLoadParamsClick() {
     OfferToSaveChanges();
-    switch (m_fileDlg->LoadSettingsFile(*m_model)) {
+    LoadFinished(m_fileDlg->LoadSettingsFile(*m_model));
+}
+
+bool TMainForm::OpenSettingsFile(const QString& path) {
+    if (m_busy) return false;
+    OfferToSaveChanges();
+    return LoadFinished(m_fileDlg->LoadSettingsFile(*m_model, path));
+}
+
+bool TMainForm::LoadFinished(TLoadResult result) {
+    switch (result) {
     case TLoadResult::Loaded:
         SetImageButtons(true);
-        break;
+        return true;
     case TLoadResult::Failed:
         SetImageButtons(false);
-        break;
+        return false;
     case TLoadResult::Cancelled:
         break;
     }
+    return false;
 }
 
 void TMainForm::bEditParamsClick() {

@@ -19,6 +19,7 @@ class TPortDiscovery;
 class TSettingsFileDlg;
 class TSingleInstance;
 class IModelDialogs;
+enum class TLoadResult;
 
 // What the window is started with; the defaults are the real program's.
 struct TMainFormEnv {
@@ -50,6 +51,10 @@ class TMainForm : public QWidget {
     // A device procedure is running.
     bool Busy() const { return m_busy; }
 
+    // "Read settings from a file" with the file already chosen (command line, drop, recent files): asks
+    // about unsaved edits first. True when the file was loaded.
+    bool OpenSettingsFile(const QString& path);
+
     // Replaces the file dialogs (tests answer them without a window).
     void SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs);
     TSettingsFileDlg& FileDialogs() const { return *m_fileDlg; }
@@ -79,6 +84,8 @@ class TMainForm : public QWidget {
     void bRS232Click();
     void bGetParamsClick();
     void bLoadParamsClick();
+    // Acts on a load's result: the image buttons follow what the model now holds.
+    bool LoadFinished(TLoadResult result);
     void bEditParamsClick();
     void bViewJournalsClick();
     void bViewOscClick();

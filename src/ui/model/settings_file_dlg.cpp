@@ -69,6 +69,10 @@ bool TSettingsFileDlg::SaveSettingsFile(const TMK& model) {
 TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model) {
     const QString name = ChooseOpenName();
     if (name.isEmpty()) return TLoadResult::Cancelled;
+    return LoadSettingsFile(model, name);
+}
+
+TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model, const QString& name) {
     m_lastOpen = name;
     SetLastFileFolder(name);
     const bool loaded = RunShowingErrors([&] { LoadModelFromFile(model, name); },

@@ -27,6 +27,8 @@ class TSettingsFileDlg {
     // the image buttons and clears its modified flag. Cancel, No and errors (shown here) give false.
     bool SaveSettingsFile(const TMK& model);
     TLoadResult LoadSettingsFile(TMK& model);
+    // The same for a file named from outside the dialog (command line, drop, recent files).
+    TLoadResult LoadSettingsFile(TMK& model, const QString& name);
 
     // The file each dialog had chosen last; the next use starts there.
     const QString& LastSaveName() const { return m_lastSave; }
