@@ -24,7 +24,8 @@ namespace {
 QStringList Controls(const QByteArray& json) {
     QStringList names;
     for (const QJsonValue& v : QJsonDocument::fromJson(json).array())
-        if (v.toObject().contains(QLatin1String("control"))) names << v.toObject().value("control").toString();
+        if (v.toObject().contains(QLatin1String("control")))
+            names << v.toObject().value("control").toString();
     return names;
 }
 
@@ -76,7 +77,8 @@ class TestSettingsDiff : public QObject {
         for (const QString& format : {"text", "json"}) {
             const TCliRun r = RunCli({"diff", a, a, "--format", format});
             QCOMPARE(r.exitCode, 0);
-            QCOMPARE(r.outText().trimmed(), format == QLatin1String("json") ? QStringLiteral("[]") : QString());
+            QCOMPARE(r.outText().trimmed(),
+                     format == QLatin1String("json") ? QStringLiteral("[]") : QString());
         }
     }
 
@@ -84,10 +86,13 @@ class TestSettingsDiff : public QObject {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<QStringList>("listed");
-        const QStringList sets{"seTankLimit=21", "rgExp100ArrowLim=1", "cbDispShowTitle=false",
-                               "meIntenseDayTime=07:15", "x4.1.2=3", "day.palette.2=1,2,3", "night.role.5=9"};
-        const QStringList listed{"seTankLimit",    "rgExp100ArrowLim", "cbDispShowTitle", "meIntenseDayTime",
-                                 "day.palette.2", "night.role.ActiveItemColour", "x4.1.2"};
+        const QStringList sets{"seTankLimit=21",         "rgExp100ArrowLim=1", "cbDispShowTitle=false",
+                               "meIntenseDayTime=07:15", "x4.1.2=3",           "day.palette.2=1,2,3",
+                               "night.role.5=9"};
+        const QStringList listed{"seTankLimit",     "rgExp100ArrowLim",
+                                 "cbDispShowTitle", "meIntenseDayTime",
+                                 "day.palette.2",   "night.role.ActiveItemColour",
+                                 "x4.1.2"};
         for (const char* lang : {"ru", "en"})
             QTest::newRow(lang) << QString::fromLatin1(lang) << sets << listed;
     }
@@ -122,11 +127,12 @@ class TestSettingsDiff : public QObject {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("sets");
         QTest::newRow("car") << kCar << 1
-                             << QStringList{"seTankLimit=21", "rgExp100ArrowLim=2", "x4.1.2=3", "day.palette.2=1,2,3",
-                                            "night.role.5=9", "sghmParams.0=0", "meIntenseNightTime=21:30"};
+                             << QStringList{"seTankLimit=21",          "rgExp100ArrowLim=2", "x4.1.2=3",
+                                            "day.palette.2=1,2,3",     "night.role.5=9",     "sghmParams.0=0",
+                                            "meIntenseNightTime=21:30"};
         QTest::newRow("truck") << kTruck << 0
-                               << QStringList{"seTankLimit=33", "seVelocityLimit=90",
-                                              "cbDispShowTitle=true", "x9.0.4=3"};
+                               << QStringList{"seTankLimit=33", "seVelocityLimit=90", "cbDispShowTitle=true",
+                                              "x9.0.4=3"};
     }
     void applyEqualsEditSet() {
         QFETCH(uint16_t, code);
@@ -179,7 +185,8 @@ class TestSettingsDiff : public QObject {
     void deviceEqualsItsDumpedMemory() {
         const QString a = DeviceFile("dev-a.ordvp", kCar, 0, 2);
         TSimProcess sim;
-        QVERIFY2(sim.Start({"--address", "0xFE", "--model", "1", "--generate", "--seed", "4"}), qPrintable(sim.Errors()));
+        QVERIFY2(sim.Start({"--address", "0xFE", "--model", "1", "--generate", "--seed", "4"}),
+                 qPrintable(sim.Errors()));
         const TCliRun device = RunCli({"diff", a, "--port", sim.Path(), "--format", "json", "--lang", "en"});
         const QByteArray memory = sim.Stop();
         QCOMPARE(device.exitCode, 1);
