@@ -1,8 +1,8 @@
 // tripconf-cli fields and edit: the settings editor without a window, on a settings file.
 #include "cli/cli_command.h"
-#include "cli/display_cli.h"
 #include "cli/form_cli.h"
 #include "common/language.h"
+#include "form/form_set.h"
 #include "model/edit_session.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
@@ -46,11 +46,8 @@ int RunEdit(const Args& args) {
         // Any refusal or failure ends here, before the file is written; the session restores the blocks.
         TEditSession session(model, TEditKind::Settings);
         form::TSettingsForm form(session);
-        for (const auto& [given, text] : sets) {
-            if (SetDisplayValue(form, given, text)) continue;
-            const auto [name, value] = GridCellSet(form, given, text);
-            CommitText(form, name, value);
-        }
+        for (const auto& [name, text] : sets)
+            form::CommitSet(form, name, text);
         if (args.has(QStringLiteral("cancel")))
             form.Cancel();
         else

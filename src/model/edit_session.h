@@ -25,6 +25,7 @@ class TEditSession {
     TEditSession& operator=(const TEditSession&) = delete;
 
     TMK& Model() { return m_model; }
+    const TMK& Model() const { return m_model; }
     // The model's catalogue context, built for these settings; valid for the session's life.
     TCatalogueContext& Context() { return m_model.Catalogues(); }
     // Settings: stores blocks 0..10 and 13; Journals: 6, 0 and 12.

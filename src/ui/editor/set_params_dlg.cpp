@@ -20,6 +20,7 @@
 #include "preview/colours.h"
 #include "ui/common/message_boxes_ui.h"
 #include "ui/editor/bound_widget.h"
+#include "ui/editor/compare_dlg.h"
 #include "ui/editor/display_bound_ui.h"
 #include "ui/editor/display_pages_ui.h"
 #include "ui/editor/display_preview_ui.h"
@@ -34,6 +35,7 @@ namespace {
 
 const BiText kTitle("Настройки МК", "Device settings");
 const BiText kCancel("Отмена", "Cancel");
+const BiText kCompare("Сравнить с файлом…", "Compare with file…");
 // The main page that holds the display sub-pages.
 constexpr const char* kDisplayPage = "tsDisp";
 constexpr int kTabBarSlack = 12; // the page control's frame and the nested one's margins
@@ -72,7 +74,11 @@ TMK_SetParamsDlg::TMK_SetParamsDlg(TSettingsForm& form, QWidget* parent) : QDial
 
     BuildPages();
 
+    auto* compare = new QPushButton(kCompare.text(en), this);
+    compare->setObjectName(QStringLiteral("bCompareFile"));
+    connect(compare, &QPushButton::clicked, this, [this] { TCompareDlg::CompareWithFile(*this); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(compare);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
