@@ -458,7 +458,8 @@ void TMainForm::FillRecentMenu() {
         // A long folder is shortened in the middle; the whole path is in the tool tip.
         const QString folder =
             metrics.elidedText(QDir::toNativeSeparators(info.absolutePath()), Qt::ElideMiddle, 360);
-        QString text = QStringLiteral("&%1  %2    %3").arg(i + 1).arg(info.fileName(), folder);
+        // After the tab the folder stands in a column of its own, where a menu puts shortcuts.
+        QString text = QStringLiteral("&%1  %2\t%3").arg(i + 1).arg(info.fileName(), folder);
         // An ampersand in a name is a character, not a shortcut; the first one above is the shortcut.
         text = text.left(2) + text.mid(2).replace('&', QStringLiteral("&&"));
         QAction* action = m_recentMenu->addAction(text);
