@@ -170,6 +170,12 @@ void TAppSettings::WriteString(const QString& section, const QString& key, const
     Put(section, key, value);
 }
 
+void TAppSettings::RemoveKey(const QString& section, const QString& key) {
+    if (!m_settings->contains(KeyPath(section, key))) return;
+    m_settings->remove(KeyPath(section, key));
+    m_dirty = true;
+}
+
 TWindowPlacement TAppSettings::ReadWindowPlacement(const QString& section, const TWindowPlacement& current,
                                                    bool resizable) const {
     TWindowPlacement p = current;

@@ -43,6 +43,8 @@ class TAppSettings {
     void WriteInteger(const QString& section, const QString& key, int value);
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
     void WriteString(const QString& section, const QString& key, const QString& value);
+    // Nothing happens when the key is not there; a section left without keys disappears.
+    void RemoveKey(const QString& section, const QString& key);
 
     // current: the window as it stands. A maximised state keeps position and size; a negative
     // Left/Top becomes 0; size is read back only for resizable windows (negative becomes 100).

@@ -1,6 +1,7 @@
 // tripconf-cli commands: each command registers itself from its own source file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -43,6 +44,8 @@ bool Register(const Command& command);
 
 // Writes UTF-8 text to standard output / error.
 void Out(const QString& text);
+// Writes bytes to standard output as they are.
+void OutBytes(const QByteArray& bytes);
 void Err(const QString& text);
 
 // Thrown for wrong arguments: printed with the usage line, exit status 2.

@@ -1,8 +1,13 @@
 // tripconf-cli journals: the trip, refuelling, statistics, fault and freeze-frame grids of a settings file,
 // with the texts the journals viewer shows.
+#include <functional>
+
 #include "cli/cli_command.h"
 #include "cli/json_out.h"
+#include "common/csv.h"
+#include "common/files.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "journals/journal_grids.h"
 #include "journals/journal_source.h"
 #include "model/edit_session.h"
@@ -48,12 +53,8 @@ QString Json(const JournalGrids& g, const TMK& model, const TCatalogueContext& c
            '\n';
 }
 
-// One section per grid: a bracketed title, then the rows as the viewer saves them.
-QString Tsv(const JournalGrids& g) {
-    QString out;
-    auto section = [&](const QString& title, const TextGrid& grid) {
-        out += '[' + title + "]\n" + grid.ToText() + '\n';
-    };
+// Every grid with its title, in the order the viewer shows them.
+void ForEachGrid(const JournalGrids& g, const std::function<void(const QString&, const TextGrid&)>& section) {
     section(QStringLiteral("trip"), g.trip);
     section(QStringLiteral("tank"), g.tank);
     for (int i = 0; i < kStatGroups; ++i)
@@ -64,15 +65,35 @@ QString Tsv(const JournalGrids& g) {
     for (int n = 0; n < kFaultRecords; ++n)
         if (g.freezeFrames[n].rowCount() > 0)
             section(QStringLiteral("freeze frame %1").arg(n), g.freezeFrames[n]);
+}
+
+// One section per grid: a bracketed title, then the rows as the viewer saves them.
+QString Tsv(const JournalGrids& g) {
+    QString out;
+    ForEachGrid(g, [&](const QString& title, const TextGrid& grid) {
+        out += '[' + title + "]\n" + grid.ToText() + '\n';
+    });
     return out;
+}
+
+// The same sections in one spreadsheet: the title alone in a record, the rows, an empty record.
+QByteArray Csv(const JournalGrids& g, QChar separator) {
+    QList<QStringList> records;
+    ForEachGrid(g, [&](const QString& title, const TextGrid& grid) {
+        records << QStringList{title};
+        records += grid.cells;
+        records << QStringList{};
+    });
+    return CsvDocument(records, separator);
 }
 
 int Run(const Args& args) {
     const QString path = args.positional(0, QStringLiteral("FILE.ordvp"));
     ReadLanguage(args);
     const QString format = args.value(QStringLiteral("format"), QStringLiteral("tsv"));
-    if (format != QLatin1String("json") && format != QLatin1String("tsv"))
-        throw UsageError{QStringLiteral("the format must be json or tsv, not \"%1\"").arg(format)};
+    if (format != QLatin1String("json") && format != QLatin1String("tsv") && format != QLatin1String("csv"))
+        throw UsageError{QStringLiteral("the format must be json, tsv or csv, not \"%1\"").arg(format)};
+    const QString out = args.value(QStringLiteral("o"), QString());
 
     // As the viewer opens: blocks loaded from the image, the catalogue built for these settings.
     TMK model;
@@ -80,11 +101,19 @@ int Run(const Args& args) {
     TEditSession session(model, TEditKind::Journals);
     const JournalGrids grids =
         BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());
-    Out(format == QLatin1String("json") ? Json(grids, model, session.Context()) : Tsv(grids));
+    const QByteArray bytes =
+        format == QLatin1String("csv")    ? Csv(grids, CsvSeparatorFor(TextStyle::Current().point))
+        : format == QLatin1String("json") ? Json(grids, model, session.Context()).toUtf8()
+                                          : Tsv(grids).toUtf8();
+    if (out.isEmpty())
+        OutBytes(bytes);
+    else
+        WriteFileAtomically(out, bytes, QStringLiteral("cannot write %1: %2"));
     return 0;
 }
 
-const bool registered = Register({"journals", "journals FILE.ordvp [--lang en|ru] [--format json|tsv]", Run});
+const bool registered =
+    Register({"journals", "journals FILE.ordvp [--lang en|ru] [--format json|tsv|csv] [-o OUT]", Run});
 
 } // namespace
 

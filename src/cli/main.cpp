@@ -28,7 +28,10 @@ bool Register(const Command& command) {
 }
 
 void Out(const QString& text) {
-    QByteArray b = text.toUtf8();
+    OutBytes(text.toUtf8());
+}
+
+void OutBytes(const QByteArray& b) {
     fwrite(b.constData(), 1, size_t(b.size()), stdout);
     fflush(stdout);
 }

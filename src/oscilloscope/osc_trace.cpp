@@ -130,6 +130,18 @@ QString OscVoltLabel(int range, int voltScale) {
     return QString::fromLatin1(kVoltScales[voltScale].labels[range]);
 }
 
+double OscSampleMs(int recordedTimeScale, int sample) {
+    return (sample - kOscTriggerSample) * 1000.0 / 32 / OscDivisionsPerSecond(recordedTimeScale);
+}
+
+double OscSampleVolts(const OscTrace& trace, int voltScale, int sample) {
+    OscVoltLabel(trace.range, voltScale); // range checks
+    const VoltScale& vs = kVoltScales[voltScale];
+    // Painting puts a sample s at s * 256 / VScale pixels above the bottom line, 32 pixels to a division
+    // of (factor / divider) volts; VScale = factor / gain * 2480 / 3, so the factor cancels out.
+    return trace.samples.at(size_t(sample)) * 24.0 * vs.gain * kRangeMultiplier[trace.range] / 2480;
+}
+
 OscTexts OscScreenTexts(const OscTrace& trace, const OscView& view) {
     const bool en = view.english;
     const int recordedDps = OscDivisionsPerSecond(view.recordedTimeScale);

@@ -42,6 +42,12 @@ QString OscTimeLabel(int timeScale);
 int OscDivisionsPerSecond(int timeScale);
 QString OscVoltLabel(int range, int voltScale);
 
+// Sample i as the screen's grid reads it: milliseconds from the trigger sample at the recorded time scale
+// (32 samples to a division), volts at the voltage scale v and the trace's range (8 divisions over
+// the trace area). Both check their indices.
+double OscSampleMs(int recordedTimeScale, int sample);
+double OscSampleVolts(const OscTrace& trace, int voltScale, int sample);
+
 // What the viewer shows: current scales, the scale the trace was recorded at, the scroll offset.
 struct OscView {
     int timeScale = 0;

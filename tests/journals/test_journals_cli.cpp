@@ -6,14 +6,17 @@
 
 #include "catalogues/catalogue_context.h"
 #include "common/bytes.h"
+#include "common/csv.h"
 #include "common/language.h"
 #include "journals/demo_journals.h"
 #include "journals/journal_grids.h"
 #include "journals/journal_source.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
+#include "oscilloscope/osc_export.h"
 #include "oscilloscope/osc_trace.h"
 #include "support/cli_run.h"
+#include "support/csv_reader.h"
 #include "support/env.h"
 #include "support/settings_image.h"
 
@@ -111,6 +114,75 @@ class TestJournalsCli : public QObject {
                  QStringList({QString::fromUtf8("Код ошибки"), "P0171"}));
     }
 
+    // The CSV holds the same sections as the text output: a title record, the grid's rows, an empty record.
+    void csvInRussianReadsBackAsTheGrids() {
+        const tc::test::TCliRun r = tc::test::RunCli({"journals", m_file, "--format", "csv"});
+        QCOMPARE(r.exitCode, 0);
+        const QChar separator = CsvSeparatorFor(TextStyle::Current().point);
+        const tc::test::TCsvRead csv = tc::test::ReadCsv(r.out, separator);
+        QVERIFY2(csv.error.isEmpty(), qPrintable(csv.error));
+        QVERIFY(csv.bom);
+        TMK model;
+        LoadModelFromFile(model, m_file);
+        model.RebuildProtCatalogue();
+        const JournalGrids g =
+            BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());
+        QList<QStringList> expected;
+        auto section = [&](const QString& title, const TextGrid& grid) {
+            expected << QStringList{title} << grid.cells << QStringList{QString()};
+        };
+        section("trip", g.trip);
+        section("tank", g.tank);
+        for (int i = 0; i < kStatGroups; ++i)
+            section(QStringLiteral("statistics %1: %2")
+                        .arg(QString::fromLatin1(StatGroups()[i].grid), StatGroups()[i].caption.text()),
+                    g.statistics[i]);
+        section("faults", g.faults);
+        section("freeze frame 0", g.freezeFrames[0]);
+        section("freeze frame 1", g.freezeFrames[1]);
+        QCOMPARE(csv.records, expected);
+        QVERIFY(csv.records.contains(QStringList{QString::fromUtf8("Код ошибки"), "P0171"}));
+
+        // -o writes the same bytes to a file.
+        const QString out = m_dir.filePath("journals.csv");
+        QCOMPARE(tc::test::RunCli({"journals", m_file, "--format", "csv", "-o", out}).exitCode, 0);
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), r.out);
+    }
+
+    // Every sample as the viewer's screen reads it, at the voltage scale asked for, with Russian headings.
+    void oscilloscopeSamplesAsCsv() {
+        const tc::test::TCliRun r = tc::test::RunCli({"osc", m_file, "--volt-scale", "0"});
+        QCOMPARE(r.exitCode, 0);
+        const tc::test::TCsvRead csv = tc::test::ReadCsv(r.out, CsvSeparatorFor(TextStyle::Current().point));
+        QVERIFY2(csv.error.isEmpty(), qPrintable(csv.error));
+        QVERIFY(csv.bom);
+        TMK model;
+        LoadModelFromFile(model, m_file);
+        model.LoadOscilloscopeRecords();
+        const OscTrace trace = OscTraceOf(model);
+        OscView view;
+        view.recordedTimeScale = view.timeScale = trace.timeScale;
+        view.voltScale = 0;
+        view.point = TextStyle::Current().point;
+        QCOMPARE(csv.records, OscSampleTable(trace, view));
+        QCOMPARE(csv.records.size(), 1 + kOscSamples);
+        QCOMPARE(csv.records[0], QStringList({QString::fromUtf8("Отсчёт"), QString::fromUtf8("Время, мс"),
+                                              QString::fromUtf8("Напряжение, В"), QString::fromUtf8("Код")}));
+    }
+
+    void oscilloscopePictureAsRenderDrawsIt() {
+        const QString osc = m_dir.filePath("osc-command.png"), render = m_dir.filePath("osc-render.png");
+        QCOMPARE(tc::test::RunCli({"osc", m_file, "--format", "png", "--offset", "40", "-o", osc}).exitCode,
+                 0);
+        QCOMPARE(
+            tc::test::RunCli({"render", m_file, "--screen", "osc", "--offset", "40", "-o", render}).exitCode,
+            0);
+        QCOMPARE(QImage(osc), QImage(render));
+        QVERIFY(!QImage(osc).isNull());
+    }
+
     void badArguments_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
@@ -118,6 +190,9 @@ class TestJournalsCli : public QObject {
         QTest::newRow("format") << QStringList{"journals", "x.ordvp", "--format", "xml"} << 2;
         QTest::newRow("language") << QStringList{"journals", "x.ordvp", "--lang", "de"} << 2;
         QTest::newRow("missing file") << QStringList{"journals", "/nonexistent/x.ordvp"} << 1;
+        QTest::newRow("osc format") << QStringList{"osc", "x.ordvp", "--format", "svg"} << 2;
+        QTest::newRow("osc picture without -o") << QStringList{"osc", "x.ordvp", "--format", "png"} << 2;
+        QTest::newRow("osc volt scale") << QStringList{"osc", m_file, "--volt-scale", "3"} << 2;
     }
     void badArguments() {
         QFETCH(QStringList, args);

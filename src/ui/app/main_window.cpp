@@ -1,21 +1,30 @@
 #include "ui/app/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appconfig/app_settings.h"
 #include "appconfig/last_folder.h"
+#include "appconfig/recent_files.h"
 #include "appconfig/single_instance.h"
 #include "common/errors.h"
 #include "link/device_protocol.h"
@@ -83,8 +92,9 @@ TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_env(std::move(env)) {
+      m_env(std::move(env)), m_recent(std::make_unique<TRecentFiles>()) {
     setObjectName(QStringLiteral("MainForm"));
+    setAcceptDrops(true);
     m_instance = std::make_unique<TSingleInstance>();
     if (m_instance->IsFirst()) {
         g_instance = this;
@@ -142,14 +152,31 @@ void TMainForm::BuildControls() {
 
     bGetParams = NewButton(this, "bGetParams");
     bLoadParams = NewButton(this, "bLoadParams");
+    // The recent files hang off the button that opens a file, as a drop-down arrow beside it.
+    bRecentFiles = new QToolButton(this);
+    bRecentFiles->setObjectName(QStringLiteral("bRecentFiles"));
+    bRecentFiles->setArrowType(Qt::DownArrow);
+    bRecentFiles->setPopupMode(QToolButton::InstantPopup);
+    bRecentFiles->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_recentMenu = new QMenu(bRecentFiles);
+    m_recentMenu->setObjectName(QStringLiteral("mRecentFiles"));
+    m_recentMenu->setToolTipsVisible(true);
+    bRecentFiles->setMenu(m_recentMenu);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    auto* loadRow = new QWidget(this);
+    auto* loadLayout = new QHBoxLayout(loadRow);
+    loadLayout->setContentsMargins(0, 0, 0, 0);
+    loadLayout->setSpacing(2);
+    loadLayout->addWidget(bLoadParams, 1);
+    loadLayout->addWidget(bRecentFiles);
     bEditParams = NewButton(this, "bEditParams");
     bViewJournals = NewButton(this, "bViewJournals");
     bViewOsc = NewButton(this, "bViewOsc");
     bSaveParams = NewButton(this, "bSaveParams");
     bSetParams = NewButton(this, "bSetParams");
 
-    QGroupBox* step1 = NewStep(
-        this, "gbStep1", {NewLabel(this, "lStep1"), bGetParams, NewLabel(this, "lStep1Alt"), bLoadParams});
+    QGroupBox* step1 = NewStep(this, "gbStep1",
+                               {NewLabel(this, "lStep1"), bGetParams, NewLabel(this, "lStep1Alt"), loadRow});
     QGroupBox* step2 = NewStep(this, "gbStep2", {NewLabel(this, "lStep2"), bEditParams});
     QGroupBox* step2a = NewStep(this, "gbStep2a", {NewLabel(this, "lStep2a"), bViewJournals});
     QGroupBox* step2b = NewStep(this, "gbStep2b", {NewLabel(this, "lStep2b"), bViewOsc});
@@ -215,11 +242,14 @@ void TMainForm::ApplyLanguage() {
         }
         if (auto* w = findChild<QWidget*>(QLatin1String(c.control))) SetCaption(w, c.text.text());
     }
+    bRecentFiles->setToolTip(main_text::RecentFilesHint().text());
+    bRecentFiles->setAccessibleName(main_text::RecentFilesHint().text());
 }
 
 void TMainForm::UpdateButtons() {
     bGetParams->setEnabled(!m_busy);
     bLoadParams->setEnabled(!m_busy);
+    bRecentFiles->setEnabled(!m_busy);
     for (QPushButton* b : {bEditParams, bViewJournals, bViewOsc, bSaveParams, bSetParams})
         b->setEnabled(!m_busy && m_imageReady);
     bRS232->setEnabled(!m_busy && !m_autoSearch);
@@ -285,6 +315,7 @@ void TMainForm::FormShow() {
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
         ForgetLastFileFolder();
         SetLastFileFolder(ini->ReadString(QStringLiteral("Common"), QLatin1String(LastFolderKey), {}), false);
+        m_recent->Load(*ini);
         settingsError = ini->ReadProblem();
         LoadWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
     } catch (const std::exception& e) {
@@ -344,6 +375,7 @@ void TMainForm::FormClose() {
         if (!LastFileFolder().isEmpty())
             ini->WriteString(QStringLiteral("Common"), QLatin1String(LastFolderKey), LastFileFolder());
         SaveWindowPlacement(*ini, QStringLiteral("MainWindow"), this);
+        m_recent->Save(*ini);
         ini->Commit();
     });
 }
@@ -355,6 +387,7 @@ void TMainForm::SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs) {
 
 bool TMainForm::SaveSettingsFile() {
     if (!m_fileDlg->SaveSettingsFile(*m_model)) return false;
+    Remember(m_fileDlg->LastSaveName());
     SetImageButtons(true);
     m_modified = false;
     return true;
@@ -395,9 +428,93 @@ bool TMainForm::OpenSettingsFile(const QString& path) {
     return LoadFinished(m_fileDlg->LoadSettingsFile(*m_model, path));
 }
 
+bool TMainForm::OpenRecentFile(const QString& path) {
+    if (m_busy) return false;
+    // Checked before the unsaved-changes question: nothing is asked for a file that cannot be opened.
+    if (!QFileInfo(path).isFile()) {
+        m_recent->Remove(path);
+        ShowInformation(main_text::RecentFileMissing().text().arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return OpenSettingsFile(path);
+}
+
+QStringList TMainForm::RecentFiles() const {
+    return m_recent->Files();
+}
+
+void TMainForm::Remember(const QString& file) {
+    m_recent->Add(file);
+}
+
+void TMainForm::FillRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList files = m_recent->Files();
+    if (files.isEmpty()) m_recentMenu->addAction(main_text::NoRecentFiles().text())->setEnabled(false);
+    const QFontMetrics metrics(m_recentMenu->font());
+    for (int i = 0; i < files.size(); ++i) {
+        const QString native = QDir::toNativeSeparators(files[i]);
+        const QFileInfo info(files[i]);
+        // A long folder is shortened in the middle; the whole path is in the tool tip.
+        const QString folder =
+            metrics.elidedText(QDir::toNativeSeparators(info.absolutePath()), Qt::ElideMiddle, 360);
+        // After the tab the folder stands in a column of its own, where a menu puts shortcuts.
+        QString text = QStringLiteral("&%1  %2\t%3").arg(i + 1).arg(info.fileName(), folder);
+        // An ampersand in a name is a character, not a shortcut; the first one above is the shortcut.
+        text = text.left(2) + text.mid(2).replace('&', QStringLiteral("&&"));
+        QAction* action = m_recentMenu->addAction(text);
+        action->setToolTip(native);
+        action->setData(files[i]);
+        connect(action, &QAction::triggered, this, [this, file = files[i]] {
+            // After the menu has closed: opening asks questions in windows of its own.
+            QTimer::singleShot(0, this, [this, file] { OpenRecentFile(file); });
+        });
+    }
+    if (files.isEmpty()) return;
+    m_recentMenu->addSeparator();
+    connect(m_recentMenu->addAction(main_text::ClearRecentFiles().text()), &QAction::triggered, this,
+            [this] { m_recent->Clear(); });
+}
+
+QString TMainForm::DroppedSettingsFile(const QMimeData* data) const {
+    if (!m_started || m_busy || !data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return {};
+    const QString file = url.toLocalFile();
+    return QFileInfo(file).suffix().compare(QLatin1String("ordvp"), Qt::CaseInsensitive) == 0 ? file
+                                                                                              : QString();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    // Anything else is refused here, so the cursor says so before the drop.
+    if (DroppedSettingsFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedSettingsFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString file = DroppedSettingsFile(event->mimeData());
+    if (file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag source waits until the drop returns; the questions and the load come after it.
+    QTimer::singleShot(0, this, [this, file] { OpenSettingsFile(file); });
+}
+
 bool TMainForm::LoadFinished(TLoadResult result) {
     switch (result) {
     case TLoadResult::Loaded:
+        Remember(m_fileDlg->LastOpenName());
         SetImageButtons(true);
         return true;
     case TLoadResult::Failed:

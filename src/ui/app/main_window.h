@@ -2,13 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QMimeData;
 class QPushButton;
+class QToolButton;
 
 namespace tc {
 
@@ -16,6 +23,7 @@ class TAppSettings;
 class TKS_RS;
 class TMK;
 class TPortDiscovery;
+class TRecentFiles;
 class TSettingsFileDlg;
 class TSingleInstance;
 class IModelDialogs;
@@ -54,6 +62,10 @@ class TMainForm : public QWidget {
     // "Read settings from a file" with the file already chosen (command line, drop, recent files): asks
     // about unsaved edits first. True when the file was loaded.
     bool OpenSettingsFile(const QString& path);
+    // A file chosen from the recent files: one that is gone leaves the list with a note to the user.
+    bool OpenRecentFile(const QString& path);
+    // Newest first.
+    QStringList RecentFiles() const;
 
     // Replaces the file dialogs (tests answer them without a window).
     void SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs);
@@ -65,6 +77,9 @@ class TMainForm : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void BuildControls();
@@ -79,6 +94,11 @@ class TMainForm : public QWidget {
     // True when written: the image buttons come on and the settings count as saved.
     bool SaveSettingsFile();
     std::unique_ptr<TAppSettings> OpenSettings() const;
+    // Goes to the top of the recent files.
+    void Remember(const QString& file);
+    void FillRecentMenu();
+    // The one settings file a drag carries, when the window can open it now; empty otherwise.
+    QString DroppedSettingsFile(const QMimeData* data) const;
 
     void cbAutoClick();
     void bRS232Click();
@@ -110,6 +130,7 @@ class TMainForm : public QWidget {
     std::unique_ptr<TMK> m_model;
     std::unique_ptr<IModelDialogs> m_modelDialogs;
     std::unique_ptr<TSettingsFileDlg> m_fileDlg;
+    std::unique_ptr<TRecentFiles> m_recent;
 
     bool m_started = false;
     bool m_autoSearch = true;
@@ -124,6 +145,8 @@ class TMainForm : public QWidget {
     QPushButton* bRS232 = nullptr;
     QPushButton* bGetParams = nullptr;
     QPushButton* bLoadParams = nullptr;
+    QToolButton* bRecentFiles = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QPushButton* bEditParams = nullptr;
     QPushButton* bViewJournals = nullptr;
     QPushButton* bViewOsc = nullptr;

@@ -66,4 +66,21 @@ BiText SaveQuestion() {
             "It is possible that the settings were changed, but not saved to disk. Save it?"};
 }
 
+BiText RecentFilesHint() {
+    return {"Последние файлы настроек", "Recent settings files"};
+}
+
+BiText ClearRecentFiles() {
+    return {"Очистить список", "Clear the list"};
+}
+
+BiText NoRecentFiles() {
+    return {"(список пуст)", "(no files yet)"};
+}
+
+BiText RecentFileMissing() {
+    return {"Файл %1 не найден. Он убран из списка последних файлов.",
+            "The file %1 was not found. It has been removed from the recent files."};
+}
+
 } // namespace tc::main_text

@@ -20,5 +20,11 @@ BiText WarningDesign();
 BiText SaveQuestion();
 // Closing the window while a device procedure runs.
 BiText CancelProcedureQuestion();
+// The drop-down beside the "read from a file" button and what it says.
+BiText RecentFilesHint();
+BiText ClearRecentFiles();
+BiText NoRecentFiles();
+// %1: the file.
+BiText RecentFileMissing();
 
 } // namespace tc::main_text

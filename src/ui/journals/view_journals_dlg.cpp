@@ -13,8 +13,10 @@
 
 #include "appconfig/app_settings.h"
 #include "appconfig/last_folder.h"
+#include "common/csv.h"
 #include "common/errors.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "journals/grid_export.h"
 #include "journals/journal_grids.h"
 #include "journals/journal_source.h"
@@ -36,13 +38,19 @@ const BiText kCancel("Отмена", "Cancel");
 const BiText kResetHint("Для сброса накопителей сделайте двойной щелчок мыши на соответствующей таблице",
                         "To reset the adders, double-click on the corresponding table");
 const BiText kSaveTitle("Сохранить журнал", "Save the log");
-const BiText kTextFiles("Текстовые файлы (*.txt);;Все файлы (*)", "Text files (*.txt);;All files (*)");
+const BiText kTextFilter("Текстовые файлы (*.txt)", "Text files (*.txt)");
+const BiText kCsvFilter("Таблицы CSV (*.csv)", "CSV tables (*.csv)");
+const BiText kAllFilter("Все файлы (*)", "All files (*)");
 
 QString DefaultSaveFileName(QWidget* parent) {
     QFileDialog dialog(parent, kSaveTitle.text());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setNameFilter(kTextFiles.text());
+    dialog.setNameFilters({kTextFilter.text(), kCsvFilter.text(), kAllFilter.text()});
+    // A name typed without an extension gets the one of the chosen type.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == kCsvFilter.text() ? QStringLiteral("csv") : QStringLiteral("txt"));
+    });
     const QString last = LastFileFolder();
     dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : DefaultFilesFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -242,7 +250,13 @@ void TMK_ViewJournalsDlg::bErrrJResetClick() {
 void TMK_ViewJournalsDlg::SaveJournal(Journal journal) {
     const QString path = AskSaveFileName();
     if (path.isEmpty()) return;
-    RunShowingErrors([&] { SaveGridAsText(journal == Journal::Trip ? m_tripGrid : m_tankGrid, path); });
+    const TextGrid& grid = journal == Journal::Trip ? m_tripGrid : m_tankGrid;
+    RunShowingErrors([&] {
+        if (IsCsvFileName(path))
+            SaveGridAsCsv(grid, path, CsvSeparatorFor(TextStyle::Current().point));
+        else
+            SaveGridAsText(grid, path);
+    });
 }
 
 bool TMK_ViewJournalsDlg::eventFilter(QObject* watched, QEvent* event) {

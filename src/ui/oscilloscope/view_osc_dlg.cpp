@@ -1,6 +1,8 @@
 #include "ui/oscilloscope/view_osc_dlg.h"
 
 #include <QButtonGroup>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
@@ -9,9 +11,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "appconfig/app_settings.h"
+#include "appconfig/last_folder.h"
+#include "common/files.h"
 #include "common/language.h"
 #include "common/number_text.h"
 #include "journals/journal_source.h"
+#include "oscilloscope/osc_export.h"
+#include "ui/common/message_boxes_ui.h"
 
 namespace tc {
 
@@ -23,6 +30,24 @@ const BiText kTimeGroup("мс/деление", "ms/div");
 const BiText kDividerGroup("Входной делитель", "Input divider");
 const char* const kTimeItems[kOscTimeScales] = {"0.5", "1", "2", "5", "10", "20", "50", "100", "200", "500"};
 const char* const kDividerItems[3] = {"1 : 1", "1 : 10", "1 : 100"};
+const BiText kSavePicture("Сохранить рисунок…", "Save picture…");
+const BiText kSaveSamples("Сохранить отсчёты…", "Save samples…");
+const BiText kPictureFilter("Рисунки PNG (*.png)", "PNG pictures (*.png)");
+const BiText kSamplesFilter("Таблицы CSV (*.csv)", "CSV tables (*.csv)");
+const BiText kSaveFailed("Не удалось сохранить файл %1: %2", "Could not save the file %1: %2");
+
+QString DefaultSaveFileName(QWidget* parent, const QString& title, const QString& filter,
+                            const QString& suffix) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilter(filter);
+    const QString last = LastFileFolder();
+    dialog.setDirectory(!last.isEmpty() && QFileInfo(last).isDir() ? last : DefaultFilesFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    SetLastFileFolder(dialog.selectedFiles().constFirst());
+    return dialog.selectedFiles().constFirst();
+}
 
 // The paint box: shows the dialog's off-screen picture at (0, 0).
 class PaintBox : public QWidget {
@@ -56,6 +81,9 @@ QGroupBox* RadioGroup(QWidget* parent, QButtonGroup*& buttons, int count, int co
 
 TMK_ViewOscDlg::TMK_ViewOscDlg(const OscTrace& trace, QWidget* parent) : QDialog(parent), m_trace(trace) {
     CheckOscIndices(trace);
+    AskSaveFileName = [this](const QString& title, const QString& filter, const QString& suffix) {
+        return DefaultSaveFileName(this, title, filter, suffix);
+    };
 
     PB = new PaintBox(m_screen, this);
     sbSclollOffset = new QScrollBar(Qt::Horizontal, this);
@@ -69,10 +97,20 @@ TMK_ViewOscDlg::TMK_ViewOscDlg(const OscTrace& trace, QWidget* parent) : QDialog
     groups->addWidget(rgOscInDivider);
     groups->addStretch();
     // Esc closes the viewer too, but a user looks for a button.
+    bSavePicture = new QPushButton(this);
+    bSavePicture->setObjectName(QStringLiteral("bSavePicture"));
+    bSaveSamples = new QPushButton(this);
+    bSaveSamples->setObjectName(QStringLiteral("bSaveSamples"));
     bClose = new QPushButton(this);
     bClose->setObjectName(QStringLiteral("bClose"));
     bClose->setDefault(true);
-    groups->addWidget(bClose, 0, Qt::AlignBottom);
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {bSavePicture, bSaveSamples, bClose})
+        buttons->addWidget(b);
+    groups->addLayout(buttons);
+    connect(bSavePicture, &QPushButton::clicked, this, &TMK_ViewOscDlg::SavePicture);
+    connect(bSaveSamples, &QPushButton::clicked, this, &TMK_ViewOscDlg::SaveSamples);
     connect(bClose, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PB);
@@ -125,6 +163,8 @@ void TMK_ViewOscDlg::FormShow() {
     rgOscVoltDiv->setTitle(kVoltGroup.text());
     rgOscTimeDiv->setTitle(kTimeGroup.text());
     rgOscInDivider->setTitle(kDividerGroup.text());
+    bSavePicture->setText(kSavePicture.text());
+    bSaveSamples->setText(kSaveSamples.text());
     bClose->setText(tr2("Закрыть", "Close"));
     Paint();
 }
@@ -132,6 +172,20 @@ void TMK_ViewOscDlg::FormShow() {
 void TMK_ViewOscDlg::Paint() {
     m_screen = PaintOscilloscope(m_trace, m_view, PB->size());
     PB->update();
+}
+
+void TMK_ViewOscDlg::SavePicture() {
+    const QString path = AskSaveFileName(kSavePicture.text().remove(QChar(0x2026)), kPictureFilter.text(),
+                                         QStringLiteral("png"));
+    if (path.isEmpty()) return;
+    RunShowingErrors([&] { WriteFileAtomically(path, PngBytes(m_screen), kSaveFailed.text()); });
+}
+
+void TMK_ViewOscDlg::SaveSamples() {
+    const QString path = AskSaveFileName(kSaveSamples.text().remove(QChar(0x2026)), kSamplesFilter.text(),
+                                         QStringLiteral("csv"));
+    if (path.isEmpty()) return;
+    RunShowingErrors([&] { WriteFileAtomically(path, OscSamplesCsv(m_trace, m_view), kSaveFailed.text()); });
 }
 
 void RunViewOscDlg(TMK& model, QWidget* parent) {

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 
 #include "oscilloscope/osc_trace.h"
 
@@ -29,11 +30,17 @@ class TMK_ViewOscDlg : public QDialog {
     QGroupBox *rgOscVoltDiv, *rgOscTimeDiv, *rgOscInDivider;
     QButtonGroup *voltButtons, *timeButtons, *dividerButtons;
     QScrollBar* sbSclollOffset;
-    QPushButton* bClose;
+    QPushButton *bSavePicture, *bSaveSamples, *bClose;
+
+    // Asks where to save (title, file-type filter, default suffix); empty when the user cancels.
+    // Replaceable for tests.
+    std::function<QString(const QString&, const QString&, const QString&)> AskSaveFileName;
 
   private:
     void FormShow();
     void Paint();
+    void SavePicture();
+    void SaveSamples();
 
     OscTrace m_trace;
     OscView m_view;

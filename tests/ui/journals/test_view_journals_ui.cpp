@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -9,9 +10,13 @@
 #include <QTest>
 
 #include "common/bytes.h"
+#include "common/csv.h"
 #include "common/language.h"
+#include "common/number_text.h"
 #include "journals/demo_journals.h"
 #include "journals/journal_grids.h"
+#include "support/bytes_compare.h"
+#include "support/csv_reader.h"
 #include "support/shots.h"
 #include "ui/common/message_boxes_ui.h"
 #include "ui/journals/text_grid_widget.h"
@@ -199,6 +204,46 @@ class TestViewJournalsUi : public QObject {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(f.readAll()).remove('\r'), Shown(dlg.sgTank, 1, 1).ToText());
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A name ending in .csv saves CSV: a strict reader gets the grid shown back, Cyrillic included.
+    void saveAsCsvReadsBackAsTheGrid_data() {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("ru") << false;
+        QTest::newRow("en") << true;
+    }
+    void saveAsCsvReadsBackAsTheGrid() {
+        QFETCH(bool, english);
+        SetEnglish(english);
+        TMK_ViewJournalsDlg dlg(DemoBlocks(), FaultCodeContext{});
+        QTemporaryDir dir;
+        const QString path = dir.filePath("trips.CSV");
+        dlg.AskSaveFileName = [&] { return path; };
+        dlg.bTrip->click();
+        QVERIFY(m_messages.isEmpty());
+        const test::TCsvRead csv =
+            test::ReadCsv(test::ReadRaw(path), CsvSeparatorFor(TextStyle::Current().point));
+        QVERIFY2(csv.error.isEmpty(), qPrintable(csv.error));
+        QVERIFY(csv.bom);
+        QCOMPARE(csv.records, Shown(dlg.sgTrip, 1, 1).cells);
+        QCOMPARE(csv.records[1][0], english ? QString("Last") : QString::fromUtf8("Посл."));
+
+        // As a spreadsheet would show it: lettered columns, numbered rows.
+        if (!test::ShotsWanted()) return;
+        QTableWidget sheet(int(csv.records.size()), int(csv.records[0].size()));
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            sheet.setHorizontalHeaderItem(c, new QTableWidgetItem(QString(QChar('A' + c))));
+        for (int r = 0; r < sheet.rowCount(); ++r)
+            for (int c = 0; c < csv.records[r].size(); ++c)
+                sheet.setItem(r, c, new QTableWidgetItem(csv.records[r][c]));
+        sheet.resizeColumnsToContents();
+        sheet.resize(
+            sheet.verticalHeader()->width() + sheet.horizontalHeader()->length() + 2 * sheet.frameWidth(),
+            sheet.horizontalHeader()->height() + sheet.verticalHeader()->length() + 2 * sheet.frameWidth());
+        sheet.setWindowTitle(QFileInfo(path).fileName());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QVERIFY(test::SaveShot(sheet, QStringLiteral("journals_csv_%1").arg(english ? "en" : "ru")));
     }
 
     void failedSaveIsReportedAndLeavesNoFile() {

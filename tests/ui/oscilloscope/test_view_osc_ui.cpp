@@ -4,12 +4,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "common/csv.h"
 #include "common/errors.h"
 #include "common/language.h"
 #include "journals/demo_journals.h"
+#include "oscilloscope/osc_export.h"
+#include "support/bytes_compare.h"
+#include "support/csv_reader.h"
 #include "support/shots.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/oscilloscope/view_osc_dlg.h"
 
 using namespace tc;
@@ -116,6 +122,48 @@ class TestViewOscUi : public QObject {
         QVERIFY(dlg.bClose->width() >= dlg.bClose->sizeHint().width());
         QTest::mouseClick(dlg.bClose, Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
+    }
+
+    // The picture is the screen as shown; the samples are in the voltage scale chosen, in the language in
+    // force; a cancelled or failed save writes nothing.
+    void savePictureAndSamples() {
+        QTemporaryDir dir;
+        QStringList messages;
+        SetMessageHook([&](MessageKind, const QString& text) {
+            messages << text;
+            return true;
+        });
+        TMK_ViewOscDlg dlg(DemoTrace());
+        dlg.voltButtons->button(0)->click();
+        dlg.timeButtons->button(0)->click();
+        dlg.sbSclollOffset->setValue(100);
+        QString answer = dir.filePath("trace.png"), filterAsked;
+        dlg.AskSaveFileName = [&](const QString&, const QString& filter, const QString&) {
+            filterAsked = filter;
+            return answer;
+        };
+        dlg.bSavePicture->click();
+        QVERIFY(filterAsked.contains("*.png"));
+        QCOMPARE(QImage(answer).convertToFormat(QImage::Format_RGB32), dlg.screen());
+
+        answer = dir.filePath("trace.csv");
+        dlg.bSaveSamples->click();
+        QVERIFY(filterAsked.contains("*.csv"));
+        const test::TCsvRead csv = test::ReadCsv(test::ReadRaw(answer), CsvSeparatorFor(dlg.view().point));
+        QVERIFY2(csv.error.isEmpty(), qPrintable(csv.error));
+        QCOMPARE(dlg.view().voltScale, 0);
+        QCOMPARE(csv.records, OscSampleTable(DemoTrace(), dlg.view()));
+        QCOMPARE(csv.records[0][1], QString::fromUtf8("Время, мс"));
+        QVERIFY(messages.isEmpty());
+
+        answer = dir.filePath("no such folder/trace.csv");
+        dlg.bSaveSamples->click();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(!QFile::exists(answer));
+        answer.clear();
+        dlg.bSavePicture->click();
+        QCOMPARE(messages.size(), 1);
+        SetMessageHook({});
     }
 
     void screenshots() {
