@@ -2,6 +2,7 @@
 // with the texts the journals viewer shows.
 #include "cli/cli_command.h"
 #include "cli/json_out.h"
+#include "cli/settings_file_cli.h"
 #include "common/language.h"
 #include "journals/journal_grids.h"
 #include "journals/journal_source.h"
@@ -76,7 +77,7 @@ int Run(const Args& args) {
 
     // As the viewer opens: blocks loaded from the image, the catalogue built for these settings.
     TMK model;
-    LoadModelFromFile(model, path);
+    LoadModelFromFileWarning(model, path, args);
     TEditSession session(model, TEditKind::Journals);
     const JournalGrids grids =
         BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());
