@@ -155,7 +155,7 @@ class TestSingleInstance : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_ini), 15000);
         const QByteArray before = tc::test::ReadRaw(m_ini);
         const QString file = m_dir.filePath(QStringLiteral("handed.ordvp"));
-        WriteSettingsFile(file, 1, MakeImage(8128, StandardLayout()));
+        WriteSettingsFile(file, 1, tc::test::MakeImage(8128, tc::test::StandardLayout()));
 
         QProcess second;
         second.setWorkingDirectory(m_dir.path()); // a name relative to where it was started
