@@ -11,6 +11,14 @@ class QLocalServer;
 
 namespace tc {
 
+// What the first copy answers a later one that hands it a settings file.
+enum class THandOver {
+    Accepted, // it comes forward and opens the file
+    Busy,     // a device procedure runs
+    InDialog, // one of its dialogs is open
+    NoAnswer, // seen by the later copy only: nobody answered in time
+};
+
 // A lock named after the program file (without its folder), one per user, held for the
 // object's lifetime. A copy that finds the lock taken must end without touching anything; it may
 // first ask the running copy to show itself through a local socket beside the lock.
@@ -22,11 +30,15 @@ class TSingleInstance {
     bool IsFirst() const { return m_first; }
     static QString LockPath(const QString& name);
 
-    // The first copy: calls onActivate whenever a later copy starts. False when the socket could not
-    // be set up (the program then runs without it).
-    bool Listen(std::function<void()> onActivate);
+    // The first copy: calls onRequest whenever a later copy starts, with the file it hands over (empty
+    // when it only asks the first one to show itself). False when the socket could not be set up (the
+    // program then runs without it).
+    bool Listen(std::function<THandOver(const QString& file)> onRequest);
     // A later copy: asks the first one to show itself. False when it does not answer in time.
     bool ActivateFirst(int timeoutMs = 2000) const;
+    // A later copy: hands the first one a file (an absolute path) and waits for its answer; the events
+    // keep flowing meanwhile.
+    THandOver HandOver(const QString& file, int timeoutMs = 5000) const;
 
   private:
     QString m_socketName;

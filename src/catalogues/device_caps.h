@@ -53,5 +53,7 @@ struct TDeviceCaps {
 
 // The set and ModelName the model table gives this device; empty for a device the table does not know.
 TDeviceCaps DeviceCapsFor(uint16_t modelCode, uint8_t hardwareVariant);
+// True when the model table has a row for the code, whatever the variant.
+bool IsKnownModelCode(uint16_t modelCode);
 
 } // namespace tc

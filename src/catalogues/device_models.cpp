@@ -1,4 +1,6 @@
 #include <QList>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "catalogues/device_caps.h"
@@ -460,6 +462,11 @@ TDeviceCaps DeviceCapsFor(uint16_t modelCode, uint8_t hardwareVariant) {
         caps.ModelName = QString::fromLatin1(match->row->name);
     }
     return caps;
+}
+
+bool IsKnownModelCode(uint16_t modelCode) {
+    return std::any_of(std::begin(kModelRows), std::end(kModelRows),
+                       [&](const TModelRow& row) { return row.code == modelCode; });
 }
 
 } // namespace tc

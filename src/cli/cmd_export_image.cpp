@@ -1,5 +1,6 @@
 // tripconf-cli export-image: the plain settings image of a settings file.
 #include "cli/cli_command.h"
+#include "cli/settings_file_cli.h"
 #include "common/files.h"
 #include "model/settings_file.h"
 
@@ -10,7 +11,8 @@ namespace {
 int RunExportImage(const Args& args) {
     if (args.positional().size() != 2)
         throw UsageError{QStringLiteral("expected a settings file and an output file")};
-    const TSettingsFileContents file = ReadSettingsFile(args.positional(0, QStringLiteral("settings file")));
+    const TSettingsFileContents file =
+        ReadSettingsFileWarning(args.positional(0, QStringLiteral("settings file")), args);
     WriteFileAtomically(args.positional(1, QStringLiteral("output file")), file.Image);
     return 0;
 }

@@ -1,6 +1,7 @@
 // tripconf-cli fields and edit: the settings editor without a window, on a settings file.
 #include "cli/cli_command.h"
 #include "cli/form_cli.h"
+#include "cli/settings_file_cli.h"
 #include "common/language.h"
 #include "form/form_set.h"
 #include "model/edit_session.h"
@@ -24,7 +25,7 @@ int RunFields(const Args& args) {
     // Catalogue texts take the language in force when they are built.
     SetEnglish(lang == QLatin1String("en"));
     TMK model;
-    LoadModelFromFile(model, path);
+    LoadModelFromFileWarning(model, path, args);
     TEditSession session(model, TEditKind::Settings);
     const form::TSettingsForm form(session);
     Out(FormJson(form));
@@ -41,7 +42,7 @@ int RunEdit(const Args& args) {
         sets.emplace_back(s.left(eq), s.mid(eq + 1));
     }
     TMK model;
-    LoadModelFromFile(model, path);
+    LoadModelFromFileWarning(model, path, args);
     {
         // Any refusal or failure ends here, before the file is written; the session restores the blocks.
         TEditSession session(model, TEditKind::Settings);

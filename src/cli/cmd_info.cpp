@@ -7,6 +7,7 @@
 #include "common/bytes.h"
 #include "model/block_map.h"
 #include "model/image_layout.h"
+#include "model/plausibility.h"
 #include "model/settings_file.h"
 
 namespace tc::cli {
@@ -34,6 +35,7 @@ std::optional<uint16_t> ProtocolIndexOf(const QByteArray& image, const TImageHea
 
 int RunInfo(const Args& args) {
     if (args.positional().size() != 1) throw UsageError{QStringLiteral("expected exactly one settings file")};
+    const bool english = ReadLanguage(args);
     const TSettingsFileContents file = ReadSettingsFile(args.positional(0, QStringLiteral("settings file")));
     const TImageHeader h = TImageHeader::FromImage(file.Image);
 
@@ -58,13 +60,23 @@ int RunInfo(const Args& args) {
                    .arg(h.Blocks[k].Length)
                    .arg(k + 1 < TImageHeader::DescriptorCount ? QStringLiteral(",") : QString());
     }
-    out += QStringLiteral("  ]\n}\n");
+    // Added after the header's keys, so readers of the older output keep working.
+    const TPlausibility plausibility = CheckPlausibility(file.ModelCode, file.Image);
+    JsonArray reasons;
+    for (const QString& reason : plausibility.Texts(english))
+        reasons.add(reason);
+    out += QStringLiteral("  ],\n");
+    out += QStringLiteral("  \"plausible\": %1,\n").arg(plausibility.Plausible() ? "true" : "false");
+    out += QStringLiteral("  \"reasons\": %1\n}\n").arg(reasons.text());
     Out(out);
     return 0;
 }
 
-const bool registered =
-    Register({"info", "info FILE.ordvp  (model code, model name and image header as JSON)", RunInfo});
+const bool registered = Register(
+    {"info",
+     "info FILE.ordvp [--lang en|ru]  (model code, model name, image header and whether it looks like "
+     "settings, with the reasons, as JSON)",
+     RunInfo});
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/json_out.h"
+#include "cli/settings_file_cli.h"
 #include "common/csv.h"
 #include "common/files.h"
 #include "common/language.h"
@@ -97,7 +98,7 @@ int Run(const Args& args) {
 
     // As the viewer opens: blocks loaded from the image, the catalogue built for these settings.
     TMK model;
-    LoadModelFromFile(model, path);
+    LoadModelFromFileWarning(model, path, args);
     TEditSession session(model, TEditKind::Journals);
     const JournalGrids grids =
         BuildJournalGrids(JournalBlocksOf(model), CurrentFaultCodeContext(model), TextStyle::Current());

@@ -5,6 +5,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/cmd_render.h"
+#include "cli/settings_file_cli.h"
 #include "common/errors.h"
 #include "common/files.h"
 #include "common/language.h"
@@ -178,7 +179,7 @@ int Run(const Args& args) {
     const QString out = args.value(QStringLiteral("o"));
 
     TMK model;
-    if (!path.isEmpty()) LoadModelFromFile(model, path);
+    if (!path.isEmpty()) LoadModelFromFileWarning(model, path, args);
     // As the editor opens: block 13 holds the info panel's choice.
     TEditSession session(model, TEditKind::Settings);
     model.PreviewScheme = scheme == QLatin1String("night") ? 1 : 0;

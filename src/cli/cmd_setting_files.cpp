@@ -2,6 +2,7 @@
 #include <set>
 
 #include "cli/cli_command.h"
+#include "cli/settings_file_cli.h"
 #include "common/errors.h"
 #include "form/setting_files.h"
 #include "model/settings_file.h"
@@ -43,7 +44,7 @@ int Run(const TSettingFile& file, const Args& args) {
     if (verb == QLatin1String("export")) {
         if (args.positional().size() != 3)
             throw UsageError{QStringLiteral("expected a settings file and the file to write")};
-        LoadModelFromFile(model, args.positional(1, QStringLiteral("settings file")));
+        LoadModelFromFileWarning(model, args.positional(1, QStringLiteral("settings file")), args);
         form::SaveSettingFile(file, model.Blocks, args.positional(2, QStringLiteral("output file")));
         return 0;
     }
@@ -51,7 +52,7 @@ int Run(const TSettingFile& file, const Args& args) {
         if (args.positional().size() != 3)
             throw UsageError{QStringLiteral("expected a settings file and the file to read")};
         const QString out = args.value(QStringLiteral("o"));
-        LoadModelFromFile(model, args.positional(1, QStringLiteral("settings file")));
+        LoadModelFromFileWarning(model, args.positional(1, QStringLiteral("settings file")), args);
         // Read and checked whole before the settings change; the output is written only when all is well.
         form::LoadSettingFile(file, model.Blocks, args.positional(2, QStringLiteral("input file")));
         const QByteArray wanted = form::SettingFileBytes(file, model.Blocks);

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "cli/cli_transfer.h"
+#include "cli/settings_file_cli.h"
 #include "link/device_protocol.h"
 #include "link/serial_port.h"
 #include "model/settings_file.h"
@@ -37,7 +38,7 @@ int Run(const Args& args) {
     const QString file = args.positional(0, QStringLiteral("settings file"));
     const QString backupFolder = args.value(QStringLiteral("backup-dir"), DefaultBackupFolder());
     TMK model;
-    LoadModelFromFile(model, file);
+    LoadModelFromFileWarning(model, file, args);
     std::unique_ptr<TKS_RS> link = OpenLink(options);
     TCliProgress progress;
     TWriteResult result;

@@ -64,9 +64,12 @@ void WriteSettingsFile(const QString& path, uint16_t modelCode, const QByteArray
 }
 
 void LoadModelFromFile(TMK& model, const QString& path) {
-    TSettingsFileContents c = ReadSettingsFile(path);
-    model.ModelCode = c.ModelCode;
-    model.Image = std::move(c.Image);
+    LoadModelFromContents(model, ReadSettingsFile(path));
+}
+
+void LoadModelFromContents(TMK& model, TSettingsFileContents contents) {
+    model.ModelCode = contents.ModelCode;
+    model.Image = std::move(contents.Image);
     model.LoadSettingsBlocks();
 }
 

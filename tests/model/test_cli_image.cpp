@@ -54,8 +54,8 @@ class TestCliImage : public QObject {
         QVERIFY2(perr.error == QJsonParseError::NoError, qPrintable(perr.errorString()));
 
         // The keys in their documented order.
-        const QStringList order = {"modelCode",       "modelName",     "imageSize", "blockCount",
-                                   "hardwareVariant", "protocolIndex", "blocks"};
+        const QStringList order = {"modelCode",     "modelName", "imageSize", "blockCount", "hardwareVariant",
+                                   "protocolIndex", "blocks",    "plausible", "reasons"};
         qsizetype at = 0;
         for (const QString& key : order) {
             const qsizetype next = r.out.indexOf(('"' + key + '"').toUtf8(), at);
@@ -70,6 +70,8 @@ class TestCliImage : public QObject {
         QCOMPARE(o["blockCount"].toInt(), 13);
         QCOMPARE(o["hardwareVariant"].toInt(), 2);
         QCOMPARE(o["protocolIndex"].toInt(), 17);
+        QCOMPARE(o["plausible"].toBool(), true);
+        QCOMPARE(o["reasons"].toArray().size(), 0);
         const QJsonArray blocks = o["blocks"].toArray();
         QCOMPARE(blocks.size(), 14);
         for (int k = 0; k < 14; ++k) {

@@ -98,7 +98,7 @@ TMainForm::TMainForm(TMainFormEnv env, QWidget* parent)
     m_instance = std::make_unique<TSingleInstance>();
     if (m_instance->IsFirst()) {
         g_instance = this;
-        m_instance->Listen([this] { BringForward(); });
+        m_instance->Listen([this](const QString& path) { return TakeHandedFile(path); });
     }
     setFixedSize(ClientWidth, ClientHeight);
     BuildControls();

@@ -28,6 +28,7 @@ class TSettingsFileDlg;
 class TSingleInstance;
 class IModelDialogs;
 enum class TLoadResult;
+enum class THandOver;
 
 // What the window is started with; the defaults are the real program's.
 struct TMainFormEnv {
@@ -46,6 +47,10 @@ class TMainForm : public QWidget {
     bool OwnsInstanceLock() const;
     // For a copy that does not own the lock: asks the running copy to show its window.
     bool RaiseRunningCopy() const;
+    // For a copy that does not own the lock: hands the settings file (an absolute path) to the running
+    // copy, which comes forward and opens it. When it cannot, says why in an error box in the language of
+    // the program settings, and gives false.
+    bool HandFileToRunningCopy(const QString& path) const;
     // Restores, raises and activates the window (a later copy was started).
     void BringForward();
     // The one main window, for the dialogs that need the model or the link.
@@ -99,6 +104,8 @@ class TMainForm : public QWidget {
     void FillRecentMenu();
     // The one settings file a drag carries, when the window can open it now; empty otherwise.
     QString DroppedSettingsFile(const QMimeData* data) const;
+    // The first copy's side of HandFileToRunningCopy (an empty path: only come forward).
+    THandOver TakeHandedFile(const QString& path);
 
     void cbAutoClick();
     void bRS232Click();

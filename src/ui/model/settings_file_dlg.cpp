@@ -1,11 +1,13 @@
 #include "ui/model/settings_file_dlg.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
 #include "appconfig/last_folder.h"
 #include "common/errors.h"
 #include "common/language.h"
+#include "model/plausibility.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "ui/common/message_boxes_ui.h"
@@ -15,6 +17,24 @@ namespace tc {
 namespace {
 const BiText kFilter("Файлы настроек (*.ordvp)", "Settings files (*.ordvp)");
 const char* const kSuffix = "ordvp";
+
+const BiText
+    kImplausible("Файл %1 не похож на файл настроек МК:\n%2\n\nВсё равно открыть его вместо настроек, "
+                 "которые сейчас в программе?",
+                 "The file %1 does not look like a device settings file:\n%2\n\nOpen it anyway in "
+                 "place of the settings the program holds now?");
+const BiText kMoreReasons("… и ещё %1", "… and %1 more");
+// A box taller than the screen hides its buttons; the command line's info lists them all.
+constexpr int kReasonsShown = 8;
+
+QString ImplausibleQuestion(const QString& name, const TPlausibility& p) {
+    const QStringList reasons = p.Texts(IsEnglish());
+    QStringList lines;
+    for (qsizetype i = 0; i < reasons.size() && i < kReasonsShown; ++i)
+        lines << QStringLiteral("• ") + reasons[i];
+    if (reasons.size() > kReasonsShown) lines << kMoreReasons.text().arg(reasons.size() - kReasonsShown);
+    return kImplausible.text().arg(QDir::toNativeSeparators(name), lines.join('\n'));
+}
 } // namespace
 
 QString TSettingsFileDlg::StartFolder(const QString& last) const {
@@ -75,8 +95,16 @@ TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model) {
 TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model, const QString& name) {
     m_lastOpen = name;
     SetLastFileFolder(name);
-    const bool loaded = RunShowingErrors([&] { LoadModelFromFile(model, name); },
-                                         [this](const QString& text) { ShowError(text); });
+    auto showError = [this](const QString& text) { ShowError(text); };
+    // Read and looked at aside, so that a No leaves the settings in hand as they are.
+    TSettingsFileContents contents;
+    if (!RunShowingErrors([&] { contents = ReadSettingsFile(name); }, showError)) return TLoadResult::Failed;
+    const TPlausibility plausibility = CheckPlausibility(contents.ModelCode, contents.Image);
+    // Old or unusual files must stay loadable: the user decides.
+    if (!plausibility.Plausible() && !AskYesNo(ImplausibleQuestion(name, plausibility)))
+        return TLoadResult::Cancelled;
+    const bool loaded =
+        RunShowingErrors([&] { LoadModelFromContents(model, std::move(contents)); }, showError);
     return loaded ? TLoadResult::Loaded : TLoadResult::Failed;
 }
 

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -23,6 +24,7 @@
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
 #include "support/fake_model_dialogs.h"
+#include "support/settings_image.h"
 #include "support/shots.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
@@ -237,6 +239,103 @@ class TestMainWindow : public QObject {
         QVERIFY(second.RaiseRunningCopy());
         QTRY_VERIFY(!(m_form->windowState() & Qt::WindowMinimized));
         QVERIFY(m_form->isVisible());
+    }
+
+    // A later start with a file hands it to this window, which comes forward, asks about its unsaved edits
+    // and opens the file as the load button would.
+    void handedFileOpensInTheRunningWindow() {
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        Open();
+        m_files->openName = SaveFile("held.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        Button("bEditParams")->click();
+        QVERIFY(m_form->Modified());
+        const QString handed = SaveFile("handed.ordvp", 3, ImageFromMemory(MakeMemory(8192, plan, 6)));
+        m_form->showMinimized();
+        QTRY_VERIFY(m_form->windowState() & Qt::WindowMinimized);
+        m_shown.clear();
+        m_answers = {false};
+        TMainFormEnv env;
+        env.settingsPath = Ini();
+        TMainForm later(env);
+        QVERIFY(!later.OwnsInstanceLock());
+        QVERIFY(later.HandFileToRunningCopy(handed));
+        QTRY_COMPARE(m_form->Model()->ModelCode, uint16_t(3));
+        QCOMPARE(m_form->Model()->Image, ReadSettingsFile(handed).Image);
+        QCOMPARE(m_files->LastOpenName(), handed);
+        QVERIFY(!(m_form->windowState() & Qt::WindowMinimized));
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].text, main_text::SaveQuestion().text());
+        QVERIFY(ImageButtonsEnabled(true));
+    }
+
+    // While a dialog of the running window is open, the settings in hand stay; the later copy says why in
+    // the language of the settings file.
+    void handOverRefusedWhileADialogIsOpen_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("ru") << false << QString::fromUtf8("Программа уже запущена, и в ней открыто окно.");
+        QTest::newRow("en") << true << QString("The program is already running and has a window open.");
+    }
+    void handOverRefusedWhileADialogIsOpen() {
+        QFETCH(bool, english);
+        QFETCH(QString, why);
+        WriteIni(english ? "[Common]\nEnglishVersion=1\n" : "[Common]\nEnglishVersion=0\n");
+        Open();
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QString handed = SaveFile("refused.ordvp", 3, ImageFromMemory(MakeMemory(8192, plan, 6)));
+        QDialog dialog(m_form.get());
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        SetEnglish(!english); // the later copy goes by the file, not by a flag it never had
+        const QByteArray ini = ReadIni();
+        m_shown.clear();
+        TMainFormEnv env;
+        env.settingsPath = Ini();
+        TMainForm later(env);
+        QVERIFY(!later.HandFileToRunningCopy(handed));
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown[0].kind, MessageKind::Error);
+        QVERIFY2(m_shown[0].text.contains(QDir::toNativeSeparators(handed)) && m_shown[0].text.contains(why),
+                 qPrintable(m_shown[0].text));
+        QCOMPARE(ReadIni(), ini);
+        QTest::qWait(50);
+        QCOMPARE(m_form->Model()->ModelCode, uint16_t(1));
+        QVERIFY(m_form->Model()->Image.isEmpty());
+        dialog.reject();
+
+        const std::unique_ptr<QMessageBox> box =
+            CreateMessageBox(MessageKind::Error, m_shown[0].text, nullptr);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QVERIFY(SaveShot(*box, english ? "hand-over-refused-en" : "hand-over-refused-ru"));
+    }
+
+    // During a device procedure the running copy keeps to it and the later copy says so.
+    void handOverRefusedDuringAProcedure() {
+        TSimProcess sim;
+        QVERIFY(sim.Start({"--drop-every", "1"}));
+        WriteIniForSim(sim, "EnglishVersion=1");
+        Open();
+        const QString handed = SaveFile("busy.ordvp", 3, MakeImage(8128, StandardLayout()));
+        bool busy = false, handedOver = true;
+        QTimer::singleShot(300, this, [&] {
+            busy = m_form->Busy();
+            TMainFormEnv env;
+            env.settingsPath = Ini();
+            TMainForm later(env);
+            handedOver = later.HandFileToRunningCopy(handed);
+            QTest::mouseClick(m_form->findChild<TProgressDlg*>()->bCancel, Qt::LeftButton);
+        });
+        Button("bGetParams")->click();
+        QVERIFY(busy);
+        QVERIFY(!handedOver);
+        QVERIFY2(!ErrorsShown().isEmpty() && ErrorsShown()[0].contains("is talking to the device"),
+                 qPrintable(ErrorsShown().join('\n')));
+        QCOMPARE(m_form->Model()->ModelCode, uint16_t(1));
     }
 
     // The folder a file dialog used last is kept in the settings file for the next run.

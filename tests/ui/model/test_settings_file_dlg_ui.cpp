@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,11 +13,13 @@
 
 #include "appconfig/last_folder.h"
 #include "common/language.h"
+#include "model/plausibility.h"
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "support/bytes_compare.h"
 #include "support/settings_image.h"
 #include "support/shots.h"
+#include "ui/common/message_boxes_ui.h"
 #include "ui/model/settings_file_dlg.h"
 
 using namespace tc;
@@ -135,6 +138,7 @@ class TestSettingsFileDlg : public QObject {
 
         dlg.openName = good;
         QCOMPARE(dlg.LoadSettingsFile(m), TLoadResult::Loaded);
+        QVERIFY(dlg.questions.isEmpty()); // it looks like settings
         QCOMPARE(m.ModelCode, uint16_t(0x0B01));
         QCOMPARE(m.Image, image);
         QCOMPARE(m.Blocks[5], image.mid(StandardLayout()[5].Address - 32, 76));
@@ -145,6 +149,83 @@ class TestSettingsFileDlg : public QObject {
         QCOMPARE(dlg.errors.size(), 1);
         QCOMPARE(m.Image, image); // the failed load changed nothing
         QCOMPARE(m.ModelCode, uint16_t(0x0B01));
+    }
+
+    // A file that does not look like settings replaces the settings in hand only on Yes, as before.
+    void implausibleFileAsksFirst_data() {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QStringList>("inQuestion");
+        const QStringList ru = {QString::fromUtf8("не похож на файл настроек МК"),
+                                QString::fromUtf8("• число блоков 20, а их бывает от 1 до 14\n"
+                                                  "• код модели 30583 неизвестен программе\n")};
+        const QStringList en = {"does not look like a device settings file",
+                                "• the block count is 20, where there are 1 to 14 blocks\n"
+                                "• the model code 30583 is unknown to the program\n",
+                                "Open it anyway"};
+        QTest::newRow("ru, No") << false << false << ru;
+        QTest::newRow("ru, Yes") << false << true << ru;
+        QTest::newRow("en, No") << true << false << en;
+        QTest::newRow("en, Yes") << true << true << en;
+    }
+    void implausibleFileAsksFirst() {
+        QFETCH(bool, english);
+        QFETCH(bool, answer);
+        QFETCH(QStringList, inQuestion);
+        SetEnglish(english);
+        const QByteArray held = MakeImage(8128, StandardLayout(), 14, 0, 1);
+        const QByteArray odd = MakeImage(8128, StandardLayout(), 20, 0, 2);
+        const QString heldFile = path("held.ordvp"), oddFile = path("odd.ordvp");
+        WriteSettingsFile(heldFile, 0x0B01, held);
+        WriteSettingsFile(oddFile, 0x7777, odd);
+        TMK m;
+        ScriptedFileDlg dlg;
+        QCOMPARE(dlg.LoadSettingsFile(m, heldFile), TLoadResult::Loaded);
+        const auto blocks = m.Blocks;
+
+        dlg.answer = answer;
+        QCOMPARE(dlg.LoadSettingsFile(m, oddFile), answer ? TLoadResult::Loaded : TLoadResult::Cancelled);
+        QCOMPARE(dlg.questions.size(), 1);
+        QVERIFY2(dlg.questions[0].contains(QDir::toNativeSeparators(oddFile)), qPrintable(dlg.questions[0]));
+        for (const QString& part : inQuestion)
+            QVERIFY2(dlg.questions[0].contains(part), qPrintable(dlg.questions[0]));
+        QVERIFY(dlg.errors.isEmpty());
+        QCOMPARE(m.ModelCode, uint16_t(answer ? 0x7777 : 0x0B01));
+        QCOMPARE(m.Image, answer ? odd : held);
+        if (answer)
+            QCOMPARE(m.Blocks[5], odd.mid(StandardLayout()[5].Address - 32, 76));
+        else
+            QVERIFY(m.Blocks == blocks);
+    }
+
+    // Any file loads, so the list can be long: the box shows the first reasons and how many more there are.
+    void longListOfReasonsIsCut() {
+        for (bool english : {false, true}) {
+            SetEnglish(english);
+            const QByteArray text = "root:x:0:0:root:/root:/bin/bash\nbin:x:2:2:bin:/bin:/usr/sbin/nologin\n";
+            const QString file = path("passwd");
+            QVERIFY(tc::test::WriteRaw(file, text.repeated(30)));
+            const TSettingsFileContents contents = ReadSettingsFile(file);
+            const qsizetype reasons = CheckPlausibility(contents.ModelCode, contents.Image).Doubts.size();
+            QVERIFY(reasons > 9);
+            TMK m;
+            ScriptedFileDlg dlg;
+            QCOMPARE(dlg.LoadSettingsFile(m, file), TLoadResult::Cancelled);
+            QCOMPARE(dlg.questions.size(), 1);
+            const QString& q = dlg.questions[0];
+            QCOMPARE(q.count(QString::fromUtf8("\n• ")), 8);
+            QVERIFY2(
+                q.contains((english ? QString::fromUtf8("… and %1 more") : QString::fromUtf8("… и ещё %1"))
+                               .arg(reasons - 8)),
+                qPrintable(q));
+            QCOMPARE(m.ModelCode, uint16_t(1));
+            QVERIFY(m.Image.isEmpty());
+
+            const std::unique_ptr<QMessageBox> box = CreateMessageBox(MessageKind::Confirm, q, nullptr);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            QVERIFY(Shot(box.get(), "implausible_file"));
+        }
     }
 
     void realSaveDialog_data() {
@@ -183,7 +264,7 @@ class TestSettingsFileDlg : public QObject {
         const QString sub = path("sub");
         QDir().mkpath(sub);
         const QString file = sub + QStringLiteral("/last.ordvp");
-        WriteSettingsFile(file, 0x0B01, QByteArray(80, 'l'));
+        WriteSettingsFile(file, 0x0B01, MakeImage(8128, StandardLayout()));
         RealFileDlg dlg;
         dlg.SetStartFolder(m_dir.path());
         TMK m;
