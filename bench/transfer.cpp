@@ -1,8 +1,9 @@
 // Reading a device's settings memory from tripconf-sim: time against the wire limit, and the cost
-// of one exchange when the line costs nothing.
+// of one exchange when the line costs nothing; writing settings back with and without reading back.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -15,7 +16,10 @@
 #include "link/device_protocol.h"
 #include "link/frame_codec.h"
 #include "link/port_discovery.h"
+#include "model/image_layout.h"
+#include "model/settings_model.h"
 #include "transfer/transfer.h"
+#include "transfer/write_check.h"
 
 using namespace tc;
 
@@ -25,6 +29,13 @@ constexpr double BitsPerByte = 11; // start bit, 8 data bits, 2 stop bits
 constexpr double Baud = 115200;
 constexpr int PageRequestBytes = 8; // length, address, word, command, page number, checksum
 constexpr int PageReplyBytes = 38;  // length, address, word, command, 32 bytes, checksum
+constexpr int IdentifyBytes = 6 + 9;
+constexpr int BlockEdgeBytes = 10 + 6; // begin or finish: address and length; empty reply
+constexpr int ChunkBytes = 9 + 6;      // chunk index and count, the data besides; empty reply
+
+double WireSeconds(double bytes) {
+    return bytes * BitsPerByte / Baud;
+}
 
 class TQuietProgress : public ITransferProgress {
   public:
@@ -119,6 +130,60 @@ TRun Measure(const char* address, bool pacing, int repeats) {
     return best;
 }
 
+struct TWriteRun {
+    double seconds[2] = {};     // without and with the read-back
+    double wireSeconds[2] = {}; // their wire limits
+    int pagesBack = 0;
+};
+
+// Reads the emulator's settings once, then writes them back, each way `repeats` times (best kept).
+TWriteRun MeasureWrite(const char* address, int repeats) {
+    QProcess sim;
+    sim.start(QStringLiteral(TRIPCONF_SIM_PATH),
+              {QStringLiteral("--address"), QString::fromLatin1(address), QStringLiteral("--generate"),
+               QStringLiteral("--baud-pacing")});
+    if (!sim.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "tripconf-sim did not start\n");
+        std::exit(1);
+    }
+    const QString path = QString::fromLocal8Bit(sim.readLine().trimmed());
+    TKS_RS link(std::make_shared<TFixedPortDiscovery>());
+    link.SelectPath(path);
+    TQuietProgress progress;
+    QTemporaryDir backups;
+    TMK model;
+    TWriteRun best;
+    {
+        TPortSession session(link);
+        if (!ReadDeviceSettings(link, model, progress)) std::exit(1);
+        // What one write puts on the wire: connecting, the fresh read, every block; then the pages read back.
+        const TImageHeader header = TImageHeader::FromImage(model.Image);
+        QList<TSentBlock> blocks;
+        double sent =
+            IdentifyBytes + double(model.Image.size() / PageSize) * (PageRequestBytes + PageReplyBytes);
+        for (uint32_t r = 0; r < header.BlockCount; ++r) {
+            const TBlockDescriptor& d = header.Blocks[r];
+            blocks.append({int(r), d.Address, QByteArray(int(d.DataLength()), 0)});
+            sent += 2 * BlockEdgeBytes + double((d.DataLength() + PageSize - 1) / PageSize) * ChunkBytes +
+                    double(d.DataLength());
+        }
+        best.pagesBack = int(PagesHolding(blocks).size());
+        best.wireSeconds[0] = WireSeconds(sent);
+        best.wireSeconds[1] = WireSeconds(sent + best.pagesBack * (PageRequestBytes + PageReplyBytes));
+        for (int verify = 0; verify < 2; ++verify)
+            for (int i = 0; i < repeats; ++i) {
+                QElapsedTimer t;
+                t.start();
+                WriteDeviceSettings(link, model, progress, backups.path(), verify != 0);
+                const double seconds = double(t.nsecsElapsed()) / 1e9;
+                if (i == 0 || seconds < best.seconds[verify]) best.seconds[verify] = seconds;
+            }
+    }
+    sim.terminate();
+    sim.waitForFinished(5000);
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +212,18 @@ int main(int argc, char** argv) {
         std::printf("  %-14s %6d %9.3f %16.4f %16.4f %16.4f\n", d.name, r.pages, r.seconds,
                     1000 * r.seconds / r.pages, 1000 * r.cpuSeconds / r.pages,
                     1000 * r.bareSeconds / r.pages);
+    }
+    std::printf(
+        "Writing with --baud-pacing (best of %d), the whole procedure, without and with reading back:\n",
+        repeats);
+    std::printf("  %-14s %11s %14s %7s %11s %14s %7s %11s %13s %12s\n", "device", "plain, s", "wire limit, s",
+                "ratio", "checked, s", "wire limit, s", "ratio", "pages back", "added, s", "added wire");
+    for (const TDevice& d : devices) {
+        const TWriteRun w = MeasureWrite(d.address, repeats);
+        std::printf("  %-14s %11.3f %14.3f %7.3f %11.3f %14.3f %7.3f %11d %13.3f %12.3f\n", d.name,
+                    w.seconds[0], w.wireSeconds[0], w.seconds[0] / w.wireSeconds[0], w.seconds[1],
+                    w.wireSeconds[1], w.seconds[1] / w.wireSeconds[1], w.pagesBack,
+                    w.seconds[1] - w.seconds[0], w.wireSeconds[1] - w.wireSeconds[0]);
     }
     return 0;
 }

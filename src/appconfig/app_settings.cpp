@@ -209,6 +209,10 @@ QString AppSettingsPathFor(const QString& programFile, const QString& configFold
     return QDir(configFolder).filePath(name);
 }
 
+bool VerifyWriteSetting(const TAppSettings& ini) {
+    return ini.ReadBool(QStringLiteral("RS232"), QStringLiteral("VerifyWrite"), true);
+}
+
 QString AppSettingsPath() {
     return AppSettingsPathFor(ProgramFile(),
                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));

@@ -67,6 +67,10 @@ class TAppSettings {
     bool m_dirty = false;
 };
 
+// [RS232] VerifyWrite: whether a write reads back what it sent; on unless set to 0. Only read: the file
+// keeps what the user put there.
+bool VerifyWriteSetting(const TAppSettings& ini);
+
 // The program's settings file: beside the program when its folder is writable (a portable
 // install), otherwise in the user's configuration folder; named after the program file.
 QString AppSettingsPath();

@@ -11,7 +11,9 @@ namespace tc::cli {
 // Parsed "--name value" options and plain arguments of one command line.
 class Args {
   public:
-    explicit Args(const QStringList& args); // args after the command name
+    // args after the command name; `flags` are options that never take a value, so that a plain argument
+    // after one stays plain.
+    explicit Args(const QStringList& args, const QStringList& flags = {});
     // Value of --name; throws a usage error when required and absent.
     QString value(const QString& name) const;
     QString value(const QString& name, const QString& fallback) const;
@@ -37,6 +39,7 @@ struct Command {
     const char* name;
     const char* usage;                   // one line, shown by "tripconf-cli help"
     std::function<int(const Args&)> run; // exit status
+    const char* flags = "";              // options without a value, separated by blanks
 };
 
 // Returns true so it can initialise a static: static bool reg = Register({...});

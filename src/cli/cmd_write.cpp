@@ -11,6 +11,7 @@
 #include "model/settings_model.h"
 #include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
+#include "transfer/write_check.h"
 
 namespace tc::cli {
 
@@ -37,6 +38,7 @@ int Run(const Args& args) {
     const TTransferOptions options = ParseTransferOptions(args);
     const QString file = args.positional(0, QStringLiteral("settings file"));
     const QString backupFolder = args.value(QStringLiteral("backup-dir"), DefaultBackupFolder());
+    const bool verify = !args.has(QStringLiteral("no-verify"));
     TMK model;
     LoadModelFromFileWarning(model, file, args);
     std::unique_ptr<TKS_RS> link = OpenLink(options);
@@ -44,9 +46,13 @@ int Run(const Args& args) {
     TWriteResult result;
     try {
         TPortSession session(*link);
-        result = WriteDeviceSettings(*link, model, progress, backupFolder, options.giveUp);
+        result = WriteDeviceSettings(*link, model, progress, backupFolder, verify, options.giveUp);
     } catch (const TInterruptedWrite& e) {
         // The device holds a mix of old and new blocks: say how to put the old ones back.
+        Err(e.message() + '\n' +
+            transfer_text::RestoreCommand(RestoreCommandLine(args, options, e.BackupFile())) + '\n');
+        return e.Cancelled() ? CancelledStatus : 1;
+    } catch (const TWriteNotVerified& e) {
         Err(e.message() + '\n' +
             transfer_text::RestoreCommand(RestoreCommandLine(args, options, e.BackupFile())) + '\n');
         return e.Cancelled() ? CancelledStatus : 1;
@@ -68,8 +74,9 @@ int Run(const Args& args) {
 }
 
 const bool registered = Register(
-    {"write", "write --port PATH|auto FILE.ordvp [--timeout SECONDS] [--backup-dir DIR] [--lang en|ru]",
-     Run});
+    {"write",
+     "write --port PATH|auto FILE.ordvp [--timeout SECONDS] [--backup-dir DIR] [--no-verify] [--lang en|ru]",
+     Run, "no-verify"});
 
 } // namespace
 

@@ -42,7 +42,7 @@ void Err(const QString& text) {
     fflush(stderr);
 }
 
-Args::Args(const QStringList& args) {
+Args::Args(const QStringList& args, const QStringList& flags) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a.startsWith(QLatin1String("--")) || (a.startsWith('-') && a.size() == 2 && !a[1].isDigit())) {
@@ -52,8 +52,9 @@ Args::Args(const QStringList& args) {
             if (eq >= 0) {
                 value = name.mid(eq + 1);
                 name = name.left(eq);
-            } else if (i + 1 < args.size() && !(args[i + 1].startsWith('-') && args[i + 1].size() > 1 &&
-                                                !args[i + 1][1].isDigit())) {
+            } else if (!flags.contains(name) && i + 1 < args.size() &&
+                       !(args[i + 1].startsWith('-') && args[i + 1].size() > 1 &&
+                         !args[i + 1][1].isDigit())) {
                 value = args[++i];
             }
             m_options.append({name, value});
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return it->second.run(Args(args.mid(1)));
+        return it->second.run(
+            Args(args.mid(1), QString::fromLatin1(it->second.flags).split(' ', Qt::SkipEmptyParts)));
     } catch (const UsageError& e) {
         Err(QStringLiteral("%1\nusage: tripconf-cli %2\n")
                 .arg(e.message, QString::fromUtf8(it->second.usage)));

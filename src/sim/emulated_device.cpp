@@ -94,8 +94,13 @@ std::optional<QByteArray> TEmulatedDevice::Execute(uint8_t command, const QByteA
                 QStringLiteral("chunk %1: count %2 with %3 data bytes").arg(k).arg(c).arg(params.size() - 4));
         if (k * PageSize + c > m_blockLength)
             return refuse(QStringLiteral("chunk %1: past the block").arg(k));
-        m_memory.replace(m_blockAddress + k * PageSize, c, params.mid(4));
+        const qsizetype at = m_blockAddress + k * PageSize;
+        m_memory.replace(at, c, params.mid(4));
         note = QStringLiteral("chunk %1, %2 bytes").arg(k).arg(c);
+        if (m_faults.corruptWriteEvery > 0 && ++m_chunks % m_faults.corruptWriteEvery == 0) {
+            m_memory[at] = char(~uint8_t(m_memory[at]));
+            note += QStringLiteral(", stored wrong");
+        }
         return QByteArray();
     }
     case CmdFinishBlockWrite: {

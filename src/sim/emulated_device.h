@@ -18,6 +18,8 @@ struct TFaults {
     int replyDelayMs = 0;     // wait before each reply
     int cutEvery = 0;         // send only the first half of every K-th reply
     int hangupAfter = -1;     // answer N requests, then hang up when the next one comes
+    int corruptWriteEvery =
+        0; // store every K-th written chunk with its first byte wrong, acknowledged as usual
 };
 
 struct TReply {
@@ -47,6 +49,7 @@ class TEmulatedDevice {
     TFaults m_faults;
     int m_requests = 0;
     int m_replies = 0;
+    int m_chunks = 0; // chunks stored
     // The block between begin (12) and finish (7).
     bool m_writing = false;
     uint16_t m_blockAddress = 0;

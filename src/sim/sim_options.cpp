@@ -32,6 +32,7 @@ Faults (requests and replies are counted from 1):
   --reply-delay MS        wait MS milliseconds before each reply
   --cut-every K           send only the first half of every K-th reply
   --hangup-after N        answer N requests, then hang up like an unplugged cable
+  --corrupt-write-every K store a wrong first byte of every K-th written chunk, acknowledged as usual
 Timing and log:
   --baud-pacing           take the wire time of each byte at 115200 baud, 11 bits a byte
   --verbose               log requests and replies on standard error
@@ -81,6 +82,7 @@ TSimOptions ParseOptions(const QStringList& args) {
         {"reply-delay", count(o.faults.replyDelayMs, 0)},
         {"cut-every", count(o.faults.cutEvery, 1)},
         {"hangup-after", count(o.faults.hangupAfter, 0)},
+        {"corrupt-write-every", count(o.faults.corruptWriteEvery, 1)},
     };
     for (int i = 0; i < args.size(); ++i) {
         QString name = args[i];

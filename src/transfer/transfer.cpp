@@ -16,6 +16,7 @@
 #include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "transfer/interrupted_write.h"
+#include "transfer/write_check.h"
 
 namespace tc {
 
@@ -170,12 +171,9 @@ TPortSession::~TPortSession() {
     m_link.SetActive(false);
 }
 
-QString transfer_text::WrittenWithBackup(const QString& backupFile) {
+QString transfer_text::WrittenWithBackup(const QString& backupFile, bool verified) {
     // The path on a line of its own, so that it is never broken in the middle.
-    return Written.text() + '\n' +
-           BiText("Прежние настройки МК сохранены в файле",
-                  "The previous device settings are saved in the file")
-               .text() +
+    return Written.text() + '\n' + (verified ? Verified.text() + '\n' : QString()) + PreviousSaved.text() +
            '\n' + QDir::toNativeSeparators(backupFile);
 }
 
@@ -295,8 +293,10 @@ QString TWriteResult::Message() const {
     case VariantMismatch:
         return transfer_text::VariantMismatch.text();
     case Written:
-        return backupFile.isEmpty() ? transfer_text::Written.text()
-                                    : transfer_text::WrittenWithBackup(backupFile);
+        if (backupFile.isEmpty())
+            return verified ? transfer_text::Written.text() + '\n' + transfer_text::Verified.text()
+                            : transfer_text::Written.text();
+        return transfer_text::WrittenWithBackup(backupFile, verified);
     case Cancelled:
         break;
     }
@@ -304,7 +304,7 @@ QString TWriteResult::Message() const {
 }
 
 TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
-                                 const QString& backupFolder, QDeadlineTimer giveUp) {
+                                 const QString& backupFolder, bool verify, QDeadlineTimer giveUp) {
     // The variant the settings were made for.
     const uint32_t settingsVariant = model.Header.HardwareVariant;
     const std::optional<TConnection> device = ConnectToDevice(link, progress, giveUp);
@@ -332,12 +332,14 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     const TImageHeader header = TImageHeader::FromImage(model.Image);
     const int count = int(header.BlockCount);
     TEventPump pump(progress);
+    QList<TSentBlock> sent;
     // From the first request on, the device may hold part of the new settings: whatever stops the
     // write now must name the backup that puts it back.
     try {
         for (int r = 1; r <= count; ++r) {
             const TBlockDescriptor& d = header.Blocks[r - 1];
-            SendBlock(link, device->DeviceAddress, d.Address, model.Image.mid(d.Position(), d.DataLength()));
+            sent.append({r - 1, d.Address, model.Image.mid(d.Position(), d.DataLength())});
+            SendBlock(link, device->DeviceAddress, d.Address, sent.last().data);
             progress.SetPosition(int(RoundHalfEven(100.0 * r / count)));
             pump.Tick();
             // Stopping between blocks never leaves a block begun and unfinished.
@@ -348,9 +350,20 @@ TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& pr
     } catch (const std::exception& e) {
         throw TInterruptedWrite(ErrorText(e), backup, false);
     }
+    if (verify) {
+        QList<int> differing;
+        try {
+            differing = BlocksDiffering(link, progress, device->DeviceAddress, sent);
+        } catch (const TLinkCancelled& e) {
+            throw TWriteNotVerified({}, e.message(), backup, true);
+        } catch (const std::exception& e) {
+            throw TWriteNotVerified({}, ErrorText(e), backup, false);
+        }
+        if (!differing.isEmpty()) throw TWriteNotVerified(differing, {}, backup, false);
+    }
     // Only a finished write makes the device's image the one in hand.
     restore.Keep();
-    return {TWriteResult::Written, backup};
+    return {TWriteResult::Written, backup, verify};
 }
 
 QString DefaultBackupFolder() {

@@ -59,13 +59,16 @@ inline const BiText ModelMismatch("Версия настроек не совпа
 inline const BiText VariantMismatch("Версия настроек не совпадает с версией прошивки!",
                                     "The settings version does not match the firmware version!");
 inline const BiText Written("Настройки записаны в МК", "The settings are recorded in the device");
+inline const BiText PreviousSaved("Прежние настройки МК сохранены в файле",
+                                  "The previous device settings are saved in the file");
 // The port line under "I can not connect": the port tried, or why it is not open.
 QString PortTried(const QString& port);
 QString PortMissing(const QString& port);
 QString PortInUse(const QString& port);
 QString PortNoPermission(const QString& port);
-// The final message of a write, naming the backup of what the device held before.
-QString WrittenWithBackup(const QString& backupFile);
+// The final message of a write, naming the backup of what the device held before; `verified` adds that
+// the device was read back and holds what was sent.
+QString WrittenWithBackup(const QString& backupFile, bool verified = false);
 } // namespace transfer_text
 
 // Tries the addresses 0xFC, 0xFD, 0xFE in turn, round after round, until one answers. Each round
@@ -85,7 +88,8 @@ bool ReadDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
 
 struct TWriteResult {
     enum Kind { Cancelled, ModelMismatch, VariantMismatch, Written } kind = Cancelled;
-    QString backupFile; // Written: the device's image before the write
+    QString backupFile;    // Written: the device's image before the write
+    bool verified = false; // Written: read back and found as sent
     // The message the user gets, empty for a cancel.
     QString Message() const;
 };
@@ -95,9 +99,11 @@ struct TWriteResult {
 // sent, the header is checked and the device's image is kept as a settings file in backupFolder.
 // Refusals and failures before sending leave the model as it was. A cancel is taken while reading and
 // between blocks; once the first block request went out, any stop is a TInterruptedWrite naming the
-// backup.
+// backup. With `verify`, the pages holding the sent blocks are then read back: a block the device
+// does not hold as sent, or a read-back that fails, is a TWriteNotVerified naming the backup. The model
+// takes the device's image only from a write that went through.
 TWriteResult WriteDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress,
-                                 const QString& backupFolder,
+                                 const QString& backupFolder, bool verify = true,
                                  QDeadlineTimer giveUp = QDeadlineTimer::Forever);
 
 // Where the backups go by default: the user's data folder.

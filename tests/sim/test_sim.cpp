@@ -168,6 +168,7 @@ class TestSim : public QObject {
         QTest::newRow("address of no family") << QStringList{"--address", "0xFB"};
         QTest::newRow("not a number") << QStringList{"--busy-first", "two"};
         QTest::newRow("every 0th") << QStringList{"--drop-every", "0"};
+        QTest::newRow("every 0th chunk") << QStringList{"--corrupt-write-every", "0"};
         QTest::newRow("missing value") << QStringList{"--model"};
         QTest::newRow("two memories") << QStringList{"--generate", "--memory", "x.bin"};
     }
@@ -295,6 +296,39 @@ class TestSim : public QObject {
         link->SetActive(false);
         QCOMPARE(sim.Stop().mid(at, data.size()), data);
         QVERIFY2(sim.Errors().contains("checksum spoilt"), qPrintable(sim.Errors()));
+    }
+
+    // Every second chunk is stored with its first byte wrong, and every chunk is acknowledged.
+    void corruptWriteEveryStoresChunksWrong() {
+        TSimProcess sim;
+        QVERIFY2(sim.Start({"--corrupt-write-every", "2"}), qPrintable(sim.Errors()));
+        auto link = OpenLinkTo(sim.Path());
+        QByteArray data(100, 0);
+        for (int i = 0; i < data.size(); ++i)
+            data[i] = char(i + 1);
+        const uint16_t at = 0x0400;
+        link->BeginCommand(0xFC, CmdBeginBlockWrite);
+        link->PutWord(at);
+        link->PutWord(uint16_t(data.size()));
+        link->Transact();
+        for (int k = 0; k * 32 < data.size(); ++k) {
+            const QByteArray chunk = data.mid(k * 32, 32);
+            link->BeginCommand(0xFC, CmdWriteChunk);
+            link->PutWord(uint16_t(k));
+            link->PutWord(uint16_t(chunk.size()));
+            for (char c : chunk)
+                link->PutByte(uint8_t(c));
+            link->Transact();
+        }
+        link->BeginCommand(0xFC, CmdFinishBlockWrite);
+        link->PutWord(at);
+        link->PutWord(uint16_t(data.size()));
+        link->Transact();
+        link->SetActive(false);
+        QByteArray expected = data;
+        for (int k : {1, 3})
+            expected[k * 32] = char(~uint8_t(expected[k * 32]));
+        QCOMPARE(sim.Stop().mid(at, data.size()), expected);
     }
 
     void hangUpEndsTheEmulator() {

@@ -14,6 +14,7 @@ TSimProcess::~TSimProcess() {
 bool TSimProcess::Start(const QStringList& args, int timeoutMs) {
     m_process.setProgram(SimPath());
     m_process.setArguments(QStringList(args) << QStringLiteral("--dump-on-exit") << DumpPath());
+    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("stderr.log")));
     m_process.start();
     QDeadlineTimer deadline(timeoutMs);
     QByteArray out;
@@ -21,7 +22,6 @@ bool TSimProcess::Start(const QStringList& args, int timeoutMs) {
         m_process.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 100))));
         out += m_process.readAllStandardOutput();
     }
-    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
     if (!out.contains('\n')) {
         m_errors +=
             QStringLiteral("tripconf-sim did not report its terminal (%1)").arg(m_process.errorString());
@@ -39,9 +39,13 @@ QByteArray TSimProcess::Stop() {
             m_process.waitForFinished(2000);
         }
     }
-    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
     QFile dump(DumpPath());
     return dump.open(QIODevice::ReadOnly) ? dump.readAll() : QByteArray();
+}
+
+QString TSimProcess::Errors() const {
+    QFile log(m_dir.filePath(QStringLiteral("stderr.log")));
+    return (log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString()) + m_errors;
 }
 
 } // namespace tc::test

@@ -27,7 +27,9 @@ class TSimProcess {
     const QString& Path() const { return m_path; }
     // Ends it with SIGTERM (if still running) and returns the dumped memory (empty when none).
     QByteArray Stop();
-    QString Errors() const { return m_errors; }
+    // What it wrote to standard error so far (its log with --verbose), and why a start failed. The log goes
+    // to a file: a pipe nobody reads while a test waits for another program would fill and stop it.
+    QString Errors() const;
     QProcess& Process() { return m_process; }
     QString DumpPath() const { return m_dir.filePath(QStringLiteral("memory.bin")); }
 

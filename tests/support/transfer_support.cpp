@@ -71,4 +71,21 @@ QList<int> ModelDataLengths() {
     return lengths;
 }
 
+QByteArray WrittenMemory(const QByteArray& device, const QByteArray& settings, const TBlockPlan& plan) {
+    QByteArray memory = device;
+    const QList<int> addresses = BlockAddresses(plan);
+    for (int k : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12})
+        memory.replace(addresses[k], plan.dataLengths[k], settings.mid(addresses[k], plan.dataLengths[k]));
+    return memory;
+}
+
+QList<int> BlocksDifferingIn(const QByteArray& a, const QByteArray& b, const TBlockPlan& plan) {
+    QList<int> blocks;
+    const QList<int> addresses = BlockAddresses(plan);
+    for (int k = 0; k < int(plan.blockCount); ++k)
+        if (a.mid(addresses[k], plan.dataLengths[k]) != b.mid(addresses[k], plan.dataLengths[k]))
+            blocks.append(k);
+    return blocks;
+}
+
 } // namespace tc::test

@@ -63,5 +63,10 @@ QList<int> BlockAddresses(const TBlockPlan& plan);
 QByteArray MakeMemory(uint32_t size, const TBlockPlan& plan, uint8_t seed);
 // Data lengths equal to the model block sizes (block 11: 100 bytes).
 QList<int> ModelDataLengths();
+// What a whole write of settings taken from memory `settings` leaves in memory `device`, both laid out by
+// plan with ModelDataLengths(): blocks 0 ... 10 and 12 from the settings, the others as the device had them.
+QByteArray WrittenMemory(const QByteArray& device, const QByteArray& settings, const TBlockPlan& plan);
+// The blocks whose data differ between two memories laid out by plan.
+QList<int> BlocksDifferingIn(const QByteArray& a, const QByteArray& b, const TBlockPlan& plan);
 
 } // namespace tc::test

@@ -4,13 +4,17 @@
 #include <QTest>
 #include <csignal>
 
+#include "common/language.h"
 #include "link/link_texts.h"
+#include "link/wire_commands.h"
+#include "model/block_names.h"
 #include "model/image_layout.h"
 #include "model/settings_file.h"
 #include "support/cli_run.h"
 #include "support/env.h"
 #include "support/sim_process.h"
 #include "support/transfer_support.h"
+#include "transfer/write_check.h"
 
 using namespace tc;
 using namespace tc::test;
@@ -28,6 +32,8 @@ class TestCliTransfer : public QObject {
     }
 
   private slots:
+    void cleanup() { SetEnglish(false); }
+
     void readThenWriteBack_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("fileSize");
@@ -51,11 +57,12 @@ class TestCliTransfer : public QObject {
         TCliRun write =
             RunCli({"write", "--port", sim.Path(), "--backup-dir", backups, "--lang", "en", file});
         QVERIFY2(write.exitCode == 0, qPrintable(write.errText()));
-        QVERIFY2(write.outText().startsWith(
-                     "The settings are recorded in the device\nThe previous device settings are "
-                     "saved in the file\n" +
-                     backups),
-                 qPrintable(write.outText()));
+        QVERIFY2(
+            write.outText().startsWith("The settings are recorded in the device\nThe write is verified: the "
+                                       "device holds what was sent.\nThe previous device settings are "
+                                       "saved in the file\n" +
+                                       backups),
+            qPrintable(write.outText()));
         QVERIFY(write.errText().contains("The settings are recorded..."));
         const QByteArray memory = sim.Stop();
         const TSettingsFileContents saved = ReadSettingsFile(file);
@@ -175,6 +182,63 @@ class TestCliTransfer : public QObject {
         QVERIFY(sh.waitForFinished(60000));
         QVERIFY2(sh.exitCode() == 0, sh.readAllStandardError().constData());
         QCOMPARE(again.Stop(), device);
+    }
+
+    // Chunks stored wrong but acknowledged: the write fails naming the blocks by what they hold, and the
+    // way back; --no-verify (before the file, a flag) skips the read-back and so cannot see it.
+    void writeVerification_data() {
+        QTest::addColumn<int>("corruptEvery");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("stored wrong, en") << 50 << true << "en";
+        QTest::newRow("stored wrong, ru") << 9 << true << "ru";
+        QTest::newRow("sound device") << 0 << true << "en";
+        QTest::newRow("--no-verify") << 50 << false << "en";
+    }
+    void writeVerification() {
+        QFETCH(int, corruptEvery);
+        QFETCH(bool, verify);
+        QFETCH(QString, lang);
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        const QByteArray settings = MakeMemory(8192, plan, 51);
+        const QByteArray device = MakeMemory(8192, plan, 52);
+        const QString file = NewPath("ordvp");
+        WriteSettingsFile(file, 1, ImageFromMemory(settings));
+        QStringList simArgs{"--memory", WriteRaw(device), "--verbose"};
+        if (corruptEvery > 0) simArgs << "--corrupt-write-every" << QString::number(corruptEvery);
+        TSimProcess sim;
+        QVERIFY(sim.Start(simArgs));
+        QStringList args{"write",  "--port", sim.Path(), "--backup-dir", m_dir.filePath("verify-backups"),
+                         "--lang", lang};
+        if (!verify) args << "--no-verify";
+        const TCliRun r = RunCli(args << file);
+        const QByteArray after = sim.Stop();
+        const QList<int> wrong = BlocksDifferingIn(after, WrittenMemory(device, settings, plan), plan);
+        QCOMPARE(wrong.isEmpty(), corruptEvery == 0);
+        SetEnglish(lang == "en");
+        const int pagesRead = int(OfCommand(SimRequests(sim.Errors()), CmdReadPage).size());
+        if (!verify || wrong.isEmpty()) {
+            QVERIFY2(r.exitCode == 0, qPrintable(r.errText()));
+            QVERIFY(r.outText().startsWith(transfer_text::Written.text() + '\n'));
+            QCOMPARE(r.outText().contains(transfer_text::Verified.text()), verify);
+            // Without the check only the pages of the read before the write.
+            if (!verify) QCOMPARE(pagesRead, 254);
+            QCOMPARE(r.errText().contains(transfer_text::Verifying.text()), verify);
+            return;
+        }
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.outText()));
+        QVERIFY(!r.errText().contains(transfer_text::Written.text()));
+        QVERIFY(r.errText().contains(transfer_text::Verifying.text()));
+        for (int k : wrong)
+            QVERIFY2(r.errText().contains(BlockName(k)), qPrintable(r.errText()));
+        for (int k = 0; k < 14; ++k)
+            if (!wrong.contains(k)) QVERIFY2(!r.errText().contains(BlockName(k)), qPrintable(BlockName(k)));
+        QVERIFY2(r.errText().contains(lang == "en" ? "To put the previous settings back"
+                                                   : "Чтобы вернуть прежние настройки"),
+                 qPrintable(r.errText()));
+        QVERIFY(pagesRead > 254);
     }
 
     void usageErrors() {

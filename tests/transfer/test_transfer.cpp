@@ -151,7 +151,7 @@ class TestTransfer : public QObject {
         TWriteResult result;
         {
             TPortSession session(*link);
-            result = WriteDeviceSettings(*link, model, progress, backups);
+            result = WriteDeviceSettings(*link, model, progress, backups, false);
         }
         QVERIFY(!link->IsOpen());
         QCOMPARE(result.kind, TWriteResult::Written);

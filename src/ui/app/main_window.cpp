@@ -34,6 +34,7 @@
 #include "model/settings_model.h"
 #include "transfer/interrupted_write.h"
 #include "transfer/transfer.h"
+#include "transfer/write_check.h"
 #include "ui/app/device_picture_ui.h"
 #include "ui/app/main_window_texts.h"
 #include "ui/app/model_dialogs_ui.h"
@@ -311,6 +312,7 @@ void TMainForm::FormShow() {
         } catch (const std::exception& e) {
             portError = ErrorText(e);
         }
+        m_verifyWrite = VerifyWriteSetting(*ini);
         m_autoSearch = ini->ReadBool(QStringLiteral("Common"), QStringLiteral("Auto"), true);
         SetEnglish(ini->ReadBool(QStringLiteral("Common"), QStringLiteral("EnglishVersion"), false));
         ForgetLastFileFolder();
@@ -580,6 +582,20 @@ void TMainForm::ReadSettingsFromDevice() {
     }
 }
 
+namespace {
+
+// The message of a write that failed once blocks went out, and the backup that puts the device back.
+QString FailedWriteMessage(const TInterruptedWrite& e) {
+    return transfer_text::Interrupted(link_text::WithAdvice(e.Reason()), e.BackupFile());
+}
+
+QString FailedWriteMessage(const TWriteNotVerified& e) {
+    const QString reason = e.Reason().isEmpty() ? QString() : link_text::WithAdvice(e.Reason());
+    return transfer_text::NotVerified(e.BadBlocks(), reason, e.BackupFile());
+}
+
+} // namespace
+
 void TMainForm::WriteSettingsToDevice() {
     QString restoreFrom;
     try {
@@ -587,7 +603,10 @@ void TMainForm::WriteSettingsToDevice() {
         return;
     } catch (const TInterruptedWrite& e) {
         restoreFrom = e.BackupFile();
-        if (!OfferRestore(e.Reason(), restoreFrom)) return;
+        if (!OfferRestore(FailedWriteMessage(e))) return;
+    } catch (const TWriteNotVerified& e) {
+        restoreFrom = e.BackupFile();
+        if (!OfferRestore(FailedWriteMessage(e))) return;
     }
     // The backup holds every block the device had: writing it like any settings file puts them back.
     // It is read afresh each time, so a failed restore can be tried again.
@@ -598,17 +617,18 @@ void TMainForm::WriteSettingsToDevice() {
             WriteModelToDevice(backup);
             return;
         } catch (const TInterruptedWrite& e) {
-            if (!OfferRestore(e.Reason(), restoreFrom)) return;
+            if (!OfferRestore(FailedWriteMessage(e))) return;
+        } catch (const TWriteNotVerified& e) {
+            if (!OfferRestore(FailedWriteMessage(e))) return;
         } catch (const std::exception& e) {
-            if (!OfferRestore(ErrorText(e), restoreFrom)) return;
+            if (!OfferRestore(transfer_text::Interrupted(link_text::WithAdvice(ErrorText(e)), restoreFrom)))
+                return;
         }
     }
 }
 
-bool TMainForm::OfferRestore(const QString& reason, const QString& backupFile) {
-    return ShowErrorWithAction(transfer_text::Interrupted(link_text::WithAdvice(reason), backupFile) + '\n' +
-                                   transfer_text::RestoreHint(),
-                               transfer_text::RestoreButton());
+bool TMainForm::OfferRestore(const QString& message) {
+    return ShowErrorWithAction(message + '\n' + transfer_text::RestoreHint(), transfer_text::RestoreButton());
 }
 
 void TMainForm::WriteModelToDevice(TMK& model) {
@@ -619,9 +639,9 @@ void TMainForm::WriteModelToDevice(TMK& model) {
         TPortSession session(*m_link);
         TProgressDlg progress(this);
         progress.show();
-        result =
-            WriteDeviceSettings(*m_link, model, progress,
-                                m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder);
+        result = WriteDeviceSettings(
+            *m_link, model, progress,
+            m_env.backupFolder.isEmpty() ? DefaultBackupFolder() : m_env.backupFolder, m_verifyWrite);
     }
     switch (result.kind) {
     case TWriteResult::ModelMismatch:

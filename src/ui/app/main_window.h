@@ -122,10 +122,12 @@ class TMainForm : public QWidget {
 
     void ReadSettingsFromDevice();
     void WriteSettingsToDevice();
-    // One write of these settings; a write stopped half-way leaves as TInterruptedWrite.
+    // One write of these settings; a write stopped half-way leaves as TInterruptedWrite, one whose
+    // read-back does not check out as TWriteNotVerified.
     void WriteModelToDevice(TMK& model);
-    // The interrupted-write message; true when the user asks to write the backup back.
-    bool OfferRestore(const QString& reason, const QString& backupFile);
+    // The message of a failed write, with the offer to write the backup back; true when the user asks
+    // for it.
+    bool OfferRestore(const QString& message);
     // FindDevice, reporting a failed search; false ends the procedure.
     bool FindDevice();
     // Ends a procedure during which the user asked to close the window.
@@ -141,6 +143,7 @@ class TMainForm : public QWidget {
 
     bool m_started = false;
     bool m_autoSearch = true;
+    bool m_verifyWrite = true;
     bool m_modified = false;
     bool m_imageReady = false;
     bool m_busy = false;
