@@ -68,6 +68,7 @@ void LoadModelFromFile(TMK& model, const QString& path) {
     model.ModelCode = c.ModelCode;
     model.Image = std::move(c.Image);
     model.LoadSettingsBlocks();
+    model.FileName = path;
 }
 
 void SaveModelToFile(const TMK& model, const QString& path) {
