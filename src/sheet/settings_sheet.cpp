@@ -22,19 +22,21 @@ const BiText kNoFile("не сохранены в файл", "not saved to a file
 const BiText kMade("Дата", "Date");
 const char* const kDisplayPage = "tsDisp"; // holds pcDisp's pages; its own heading is theirs
 
-// Document-wide look; kept to what both browsers and the PDF writer's rich text understand.
+// Document-wide look, kept to what browsers and the rich-text layout of the PDF writer both understand.
+// Headings are the heading rows of the tables they head: the layout keeps such rows with the table's
+// first row and repeats them where a table goes on over a page break.
 const char* const kStyle = "body { font-family: 'DejaVu Sans', 'Segoe UI', Arial, sans-serif; font-size: 9pt; }"
-                           "h1 { font-size: 16pt; margin-bottom: 6pt; }"
-                           "h2 { font-size: 12pt; margin-top: 14pt; margin-bottom: 4pt; color: #1f3a5f; }"
-                           "h3 { font-size: 10pt; margin-top: 8pt; margin-bottom: 2pt; }"
-                           "p.caption { font-weight: bold; margin-top: 6pt; margin-bottom: 2pt; }"
-                           "table { border-collapse: collapse; }"
+                           "h1 { font-size: 16pt; margin-bottom: 8px; }"
+                           "table { border-collapse: collapse; margin-top: 6px; }"
                            "th, td { border: 1px solid #9aa5b1; padding: 2px 6px; vertical-align: top; }"
                            "th { text-align: left; font-weight: normal; background-color: #eef1f4; }"
+                           "th.page { font-size: 13pt; font-weight: bold; color: #1f3a5f; border: none; "
+                           "background-color: #ffffff; padding: 14px 0 2px 0; }"
+                           "th.group { font-weight: bold; border: none; background-color: #ffffff; padding: 6px 0 2px 0; }"
+                           "th.column { font-weight: bold; }"
                            "table.head th { font-weight: bold; }"
-                           "thead th { font-weight: bold; }"
-                           "td.off, th.off { color: #8a8a8a; }"
-                           "table.screens td { border: none; padding: 4px 10px 8px 0; text-align: center; }";
+                           ".off { color: #8a8a8a; }"
+                           "table.screens td { border: none; padding: 4px 12px 10px 0; }";
 
 QString DateText(const QDateTime& when, bool english) {
     return when.toString(english ? QStringLiteral("yyyy-MM-dd HH:mm") : QStringLiteral("dd.MM.yyyy HH:mm"));
@@ -55,6 +57,45 @@ void Heading(TMarkup& m, const TSheetInfo& info, bool english) {
     m.Close("table");
 }
 
+// One settings page on the sheet: each of its tables has heading rows with the page's caption (the first
+// table only) and the caption of its group box or grid.
+class TPageWriter {
+  public:
+    TPageWriter(TMarkup& m, QString heading) : m_m(m), m_heading(std::move(heading)) {}
+
+    // A table of `columns` columns under `caption` (none when empty) and the column headings, if any.
+    void Open(int columns, const QString& caption, const QStringList& headings = {}, TAttributes attributes = {}) {
+        m_m.Open("table", attributes);
+        m_m.Open("thead");
+        const QString span = QString::number(columns);
+        if (!std::exchange(m_headed, true)) HeadingRow(m_heading, "page", span);
+        if (!caption.isEmpty()) HeadingRow(caption, "group", span);
+        if (!headings.isEmpty()) {
+            m_m.Open("tr");
+            for (const QString& h : headings)
+                m_m.Element("th", h, {{"class", QStringLiteral("column")}});
+            m_m.Close("tr");
+        }
+        m_m.Close("thead");
+    }
+    void Close() { m_m.Close("table"); }
+    // A page that showed nothing still has its heading.
+    void Finish() {
+        if (!m_headed) m_m.Element("h2", m_heading, {{"class", QStringLiteral("page")}});
+    }
+
+  private:
+    void HeadingRow(const QString& text, const char* kind, const QString& span) {
+        m_m.Open("tr");
+        m_m.Element("th", text, {{"class", QLatin1String(kind)}, {"colspan", span}});
+        m_m.Close("tr");
+    }
+
+    TMarkup& m_m;
+    QString m_heading;
+    bool m_headed = false;
+};
+
 // A plain control as the caption and value columns of one row.
 void FieldRow(TMarkup& m, const TControl& c, const QString& value) {
     const QString off = c.state.enabled ? QString() : QStringLiteral("off");
@@ -64,73 +105,69 @@ void FieldRow(TMarkup& m, const TControl& c, const QString& value) {
     m.Close("tr");
 }
 
-// A grid, table or code list: its caption over a table of its rows as the editor shows them.
-void GridTable(TMarkup& m, const TControl& c, bool english) {
+// A grid, table or code list: its rows as the editor shows them, under its caption.
+void GridTable(TMarkup& m, TPageWriter& page, const TControl& c, bool english) {
     const TGridText grid = GridText(c, english);
-    if (!c.state.caption.isEmpty()) m.Element("p", c.state.caption, {{"class", "caption"}});
-    m.Open("table", {{"data-control", QLatin1String(c.Name())}, {"width", "70%"}});
-    if (!grid.headings.isEmpty()) {
-        m.Open("thead");
-        m.Open("tr");
-        for (const QString& h : grid.headings)
-            m.Element("th", h);
-        m.Close("tr");
-        m.Close("thead");
-    }
+    const qsizetype columns = grid.headings.isEmpty() ? grid.rows.value(0).size() : grid.headings.size();
+    page.Open(int(std::max<qsizetype>(1, columns)), c.state.caption, grid.headings,
+              {{"data-control", QLatin1String(c.Name())}, {"width", "70%"}});
     for (const QStringList& cells : grid.rows) {
         m.Open("tr");
         for (const QString& cell : cells)
             m.Element("td", cell);
         m.Close("tr");
     }
-    m.Close("table");
+    page.Close();
 }
 
 // The page's visible controls in table order: runs of plain rows under their group box's caption, grids
 // between them.
-void PageControls(TMarkup& m, const TSettingsForm& form, const TPage& page) {
+void PageControls(TMarkup& m, TPageWriter& page, const TSettingsForm& form, const TPage& shown) {
     const TGroupRow* group = nullptr;
     bool inTable = false;
     auto closeTable = [&] {
-        if (inTable) m.Close("table");
+        if (inTable) page.Close();
         inTable = false;
     };
     for (const TControl& c : form.Controls()) {
-        if (c.page != page.row || !form.Visible(c)) continue;
+        if (c.page != shown.row || !form.Visible(c)) continue;
         if (c.group != group) {
             closeTable();
             group = c.group;
-            if (group) m.Element("h3", form.GroupCaption(group->name));
         }
         if (IsGrid(c.row->kind)) {
             closeTable();
-            GridTable(m, c, form.English());
+            GridTable(m, page, c, form.English());
             continue;
         }
-        if (!inTable) m.Open("table", {{"width", "100%"}});
+        if (!inTable) page.Open(2, group ? form.GroupCaption(group->name) : QString(), {}, {{"width", "100%"}});
         inTable = true;
         FieldRow(m, c, ValueText(c, form.English()));
     }
     closeTable();
 }
 
-void Pictures(TMarkup& m, const QList<TSheetPicture>& pictures) {
+void Pictures(TMarkup& m, TPageWriter& page, const QList<TSheetPicture>& pictures) {
     if (pictures.isEmpty()) return;
     constexpr int perRow = 2;
-    m.Open("table", {{"class", "screens"}});
+    page.Open(perRow, {}, {}, {{"class", "screens"}});
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         if (i % perRow == 0) m.Open("tr");
         const TSheetPicture& p = pictures[i];
         m.Open("td");
-        if (!p.caption.isEmpty()) m.Element("p", p.caption);
         m.Empty("img", {{"src", PngDataUri(p.image)},
                         {"alt", p.caption},
                         {"width", QString::number(p.width)},
                         {"height", QString::number(p.image.height() * p.width / std::max(1, p.image.width()))}});
+        // Under the picture, so that a page break never parts the number from the picture it numbers.
+        if (!p.caption.isEmpty()) {
+            m.Empty("br");
+            m.Text(p.caption);
+        }
         m.Close("td");
         if (i % perRow == perRow - 1 || i + 1 == pictures.size()) m.Close("tr");
     }
-    m.Close("table");
+    page.Close();
 }
 
 QString PageHeading(const TSettingsForm& form, const TPage& page) {
@@ -167,9 +204,10 @@ QString SheetHtml(TSettingsForm& form, const TSheetInfo& info) {
     for (const TPage& page : form.Pages()) {
         if (!Shown(form, page)) continue;
         m.Open("div", {{"class", "page"}, {"id", QLatin1String(page.row->name)}});
-        m.Element("h2", PageHeading(form, page));
-        Pictures(m, PagePictures(form, *page.row));
-        PageControls(m, form, page);
+        TPageWriter writer(m, PageHeading(form, page));
+        Pictures(m, writer, PagePictures(form, *page.row));
+        PageControls(m, writer, form, page);
+        writer.Finish();
         m.Close("div");
     }
     return m.End();

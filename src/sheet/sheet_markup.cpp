@@ -68,6 +68,10 @@ void TMarkup::Element(const char* tag, const QString& text, TAttributes attribut
     m_text += Escaped(text) + QStringLiteral("</%1>\n").arg(QLatin1String(tag));
 }
 
+void TMarkup::Text(const QString& text) {
+    m_text += Escaped(text);
+}
+
 void TMarkup::Empty(const char* tag, TAttributes attributes) {
     Tag(tag, attributes, true);
     m_text += QLatin1Char('\n');

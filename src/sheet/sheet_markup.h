@@ -19,6 +19,7 @@ class TMarkup {
     void Close(const char* tag);
     // <tag>text</tag>
     void Element(const char* tag, const QString& text, TAttributes attributes = {});
+    void Text(const QString& text);
     // <tag/>
     void Empty(const char* tag, TAttributes attributes = {});
     // Closes the body and the document.

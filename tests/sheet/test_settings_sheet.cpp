@@ -31,7 +31,7 @@ namespace {
 struct TParsedSheet {
     bool wellFormed = false;
     QString error;
-    QStringList pages; // h2 texts
+    QStringList pages; // texts of the page headings
     QStringList order; // data-control names as they come
     QHash<QString, QList<QStringList>> rows; // a control's rows of cells (heading rows left out)
     QList<QImage> images;
@@ -50,8 +50,8 @@ TParsedSheet Parse(const QString& html) {
     QXmlStreamReader xml(html);
     QString control, cell;
     int depth = 0, controlDepth = -1;
-    bool inCell = false, inHead = false, inH2 = false;
-    QString h2;
+    bool inCell = false, inHead = false, inHeading = false;
+    QString heading;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -70,9 +70,9 @@ TParsedSheet Parse(const QString& html) {
                 inCell = true;
                 cell.clear();
             }
-            if (tag == QLatin1String("h2")) {
-                inH2 = true;
-                h2.clear();
+            if (xml.attributes().value(QLatin1String("class")) == QLatin1String("page")) {
+                inHeading = true;
+                heading.clear();
             }
             if (tag == QLatin1String("img")) {
                 const QString src = xml.attributes().value(QLatin1String("src")).toString();
@@ -86,9 +86,9 @@ TParsedSheet Parse(const QString& html) {
                 inCell = false;
             }
             if (tag == QLatin1String("thead")) inHead = false;
-            if (tag == QLatin1String("h2")) {
-                s.pages << h2;
-                inH2 = false;
+            if (inHeading && (tag == QLatin1String("th") || tag == QLatin1String("h2"))) {
+                s.pages << heading;
+                inHeading = false;
             }
             if (depth == controlDepth) {
                 control.clear();
@@ -97,7 +97,7 @@ TParsedSheet Parse(const QString& html) {
             --depth;
         } else if (xml.isCharacters()) {
             if (inCell) cell += xml.text();
-            if (inH2) h2 += xml.text();
+            if (inHeading) heading += xml.text();
             s.text += xml.text();
         }
     }
@@ -230,13 +230,17 @@ class TestSettingsSheet : public QObject {
             }
         }
         // A heading for each page shown, and a picture for each screen of a layout page shown.
-        int screens = 0, pagesShown = 0;
+        int screens = 0;
+        QStringList pagesShown;
         for (const TPage& p : form.Pages())
-            if (p.visible && qstrcmp(p.row->name, "tsDisp") != 0 && (qstrcmp(p.row->pageControl, "pcDisp") != 0 || displayShown))
-                ++pagesShown;
+            if (p.visible && qstrcmp(p.row->name, "tsDisp") != 0 &&
+                (qstrcmp(p.row->pageControl, "pcDisp") != 0 || displayShown))
+                pagesShown << form.Caption(p);
         for (const TLayoutRow& l : Layouts())
             if (LayoutShown(form, l.layout)) screens += l.screens;
-        QCOMPARE(sheet.pages.size(), pagesShown);
+        QCOMPARE(sheet.pages.size(), pagesShown.size());
+        for (qsizetype i = 0; i < pagesShown.size(); ++i)
+            QVERIFY2(sheet.pages[i].endsWith(pagesShown[i]), qPrintable(sheet.pages[i]));
         QCOMPARE(sheet.images.size(), screens);
         for (const QImage& image : sheet.images)
             QVERIFY(!image.isNull() && image.height() == 240);
