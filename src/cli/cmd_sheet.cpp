@@ -28,11 +28,11 @@ int Run(const Args& args) {
     return 0;
 }
 
-const bool registered = Register(
-    {"sheet",
-     "sheet FILE.ordvp [--lang en|ru] -o OUT.html|OUT.pdf  (the printable settings sheet: every visible editor "
-     "page and control with its value, the screen layouts as pictures)",
-     Run});
+const bool registered = Register({"sheet",
+                                  "sheet FILE.ordvp [--lang en|ru] -o OUT.html|OUT.pdf  (the printable "
+                                  "settings sheet: every visible editor "
+                                  "page and control with its value, the screen layouts as pictures)",
+                                  Run});
 
 } // namespace
 

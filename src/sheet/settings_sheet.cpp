@@ -25,18 +25,19 @@ const char* const kDisplayPage = "tsDisp"; // holds pcDisp's pages; its own head
 // Document-wide look, kept to what browsers and the rich-text layout of the PDF writer both understand.
 // Headings are the heading rows of the tables they head: the layout keeps such rows with the table's
 // first row and repeats them where a table goes on over a page break.
-const char* const kStyle = "body { font-family: 'DejaVu Sans', 'Segoe UI', Arial, sans-serif; font-size: 9pt; }"
-                           "h1 { font-size: 16pt; margin-bottom: 8px; }"
-                           "table { border-collapse: collapse; margin-top: 6px; }"
-                           "th, td { border: 1px solid #9aa5b1; padding: 2px 6px; vertical-align: top; }"
-                           "th { text-align: left; font-weight: normal; background-color: #eef1f4; }"
-                           "th.page { font-size: 13pt; font-weight: bold; color: #1f3a5f; border: none; "
-                           "background-color: #ffffff; padding: 14px 0 2px 0; }"
-                           "th.group { font-weight: bold; border: none; background-color: #ffffff; padding: 6px 0 2px 0; }"
-                           "th.column { font-weight: bold; }"
-                           "table.head th { font-weight: bold; }"
-                           ".off { color: #8a8a8a; }"
-                           "table.screens td { border: none; padding: 4px 12px 10px 0; }";
+const char* const kStyle =
+    "body { font-family: 'DejaVu Sans', 'Segoe UI', Arial, sans-serif; font-size: 9pt; }"
+    "h1 { font-size: 16pt; margin-bottom: 8px; }"
+    "table { border-collapse: collapse; margin-top: 6px; }"
+    "th, td { border: 1px solid #9aa5b1; padding: 2px 6px; vertical-align: top; }"
+    "th { text-align: left; font-weight: normal; background-color: #eef1f4; }"
+    "th.page { font-size: 13pt; font-weight: bold; color: #1f3a5f; border: none; "
+    "background-color: #ffffff; padding: 14px 0 2px 0; }"
+    "th.group { font-weight: bold; border: none; background-color: #ffffff; padding: 6px 0 2px 0; }"
+    "th.column { font-weight: bold; }"
+    "table.head th { font-weight: bold; }"
+    ".off { color: #8a8a8a; }"
+    "table.screens td { border: none; padding: 4px 12px 10px 0; }";
 
 QString DateText(const QDateTime& when, bool english) {
     return when.toString(english ? QStringLiteral("yyyy-MM-dd HH:mm") : QStringLiteral("dd.MM.yyyy HH:mm"));
@@ -64,7 +65,8 @@ class TPageWriter {
     TPageWriter(TMarkup& m, QString heading) : m_m(m), m_heading(std::move(heading)) {}
 
     // A table of `columns` columns under `caption` (none when empty) and the column headings, if any.
-    void Open(int columns, const QString& caption, const QStringList& headings = {}, TAttributes attributes = {}) {
+    void Open(int columns, const QString& caption, const QStringList& headings = {},
+              TAttributes attributes = {}) {
         m_m.Open("table", attributes);
         m_m.Open("thead");
         const QString span = QString::number(columns);
@@ -140,7 +142,8 @@ void PageControls(TMarkup& m, TPageWriter& page, const TSettingsForm& form, cons
             GridTable(m, page, c, form.English());
             continue;
         }
-        if (!inTable) page.Open(2, group ? form.GroupCaption(group->name) : QString(), {}, {{"width", "100%"}});
+        if (!inTable)
+            page.Open(2, group ? form.GroupCaption(group->name) : QString(), {}, {{"width", "100%"}});
         inTable = true;
         FieldRow(m, c, ValueText(c, form.English()));
     }
@@ -155,10 +158,11 @@ void Pictures(TMarkup& m, TPageWriter& page, const QList<TSheetPicture>& picture
         if (i % perRow == 0) m.Open("tr");
         const TSheetPicture& p = pictures[i];
         m.Open("td");
-        m.Empty("img", {{"src", PngDataUri(p.image)},
-                        {"alt", p.caption},
-                        {"width", QString::number(p.width)},
-                        {"height", QString::number(p.image.height() * p.width / std::max(1, p.image.width()))}});
+        m.Empty("img",
+                {{"src", PngDataUri(p.image)},
+                 {"alt", p.caption},
+                 {"width", QString::number(p.width)},
+                 {"height", QString::number(p.image.height() * p.width / std::max(1, p.image.width()))}});
         // Under the picture, so that a page break never parts the number from the picture it numbers.
         if (!p.caption.isEmpty()) {
             m.Empty("br");
@@ -188,7 +192,9 @@ bool Shown(const TSettingsForm& form, const TPage& page) {
 TSheetInfo SheetInfoFor(TSettingsForm& form, const QDateTime& made) {
     const TMK& model = form.Session().Model();
     QString name = form.Context().Caps().ModelName;
-    if (name.isEmpty()) name = QStringLiteral("0x") + QStringLiteral("%1").arg(model.ModelCode, 4, 16, QLatin1Char('0')).toUpper();
+    if (name.isEmpty())
+        name = QStringLiteral("0x") +
+               QStringLiteral("%1").arg(model.ModelCode, 4, 16, QLatin1Char('0')).toUpper();
     return {name, model.FileName, made};
 }
 

@@ -33,7 +33,8 @@ QString PngDataUri(const QImage& image) {
 
 void TMarkup::Begin(const QString& lang, const QString& title, const QString& style) {
     m_text = QStringLiteral("<!DOCTYPE html>\n");
-    Open("html", {{"xmlns", QStringLiteral("http://www.w3.org/1999/xhtml")}, {"lang", lang}, {"xml:lang", lang}});
+    Open("html",
+         {{"xmlns", QStringLiteral("http://www.w3.org/1999/xhtml")}, {"lang", lang}, {"xml:lang", lang}});
     Open("head");
     Empty("meta", {{"charset", QStringLiteral("utf-8")}});
     Element("title", title);
@@ -45,8 +46,7 @@ void TMarkup::Begin(const QString& lang, const QString& title, const QString& st
 void TMarkup::Tag(const char* tag, TAttributes attributes, bool empty) {
     m_text += QLatin1Char('<') + QLatin1String(tag);
     for (const auto& [name, value] : attributes)
-        if (!value.isEmpty())
-            m_text += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), Escaped(value));
+        if (!value.isEmpty()) m_text += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), Escaped(value));
     m_text += empty ? QStringLiteral("/>") : QStringLiteral(">");
 }
 

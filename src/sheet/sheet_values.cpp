@@ -34,7 +34,8 @@ QString ValueText(const TControl& c, bool english) {
     const TValue& v = c.state.value;
     switch (c.row->kind) {
     case TKind::Spin:
-        return v.IsNone() ? kNothing : FixedText(v.ToNumber(), c.state.limits.decimals, TextStyle::Current().point);
+        return v.IsNone() ? kNothing
+                          : FixedText(v.ToNumber(), c.state.limits.decimals, TextStyle::Current().point);
     case TKind::Radio:
     case TKind::List:
         return Item(c);
@@ -62,8 +63,9 @@ TGridText GridText(const TControl& c, bool english) {
         if (!named) g.headings.clear();
         for (qsizetype r = 0; r < s.items.size(); ++r) {
             const QVariant cell = s.cells.value(r);
-            const QString text = cell.typeId() == QMetaType::Bool ? (cell.toBool() ? QStringLiteral("✓") : QString())
-                                                                  : cell.toString();
+            const QString text = cell.typeId() == QMetaType::Bool
+                                     ? (cell.toBool() ? QStringLiteral("✓") : QString())
+                                     : cell.toString();
             g.rows << QStringList{s.items[r], text};
         }
         break;

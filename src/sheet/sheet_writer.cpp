@@ -21,7 +21,8 @@ std::optional<TSheetFormat> SheetFormatFor(const QString& path) {
 }
 
 QString UnknownSheetFormat(const QString& path) {
-    return QStringLiteral("the sheet is written as .html or .pdf, not \"%1\"").arg(QFileInfo(path).fileName());
+    return QStringLiteral("the sheet is written as .html or .pdf, not \"%1\"")
+        .arg(QFileInfo(path).fileName());
 }
 
 void PaintSheet(const QString& html, const QString& title, QPagedPaintDevice& device) {
@@ -40,7 +41,8 @@ QByteArray SheetPdf(const QString& html, const QString& title) {
         QPdfWriter writer(&buffer);
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("tripconf"));
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         writer.setResolution(300);
         PaintSheet(html, title, writer);
     }
@@ -51,7 +53,8 @@ void WriteSheet(form::TSettingsForm& form, const TSheetInfo& info, const QString
     const std::optional<TSheetFormat> format = SheetFormatFor(path);
     if (!format) throw Error(UnknownSheetFormat(path));
     const QString html = SheetHtml(form, info);
-    const QByteArray bytes = *format == TSheetFormat::Html ? html.toUtf8() : SheetPdf(html, SheetTitle(info, form.English()));
+    const QByteArray bytes =
+        *format == TSheetFormat::Html ? html.toUtf8() : SheetPdf(html, SheetTitle(info, form.English()));
     WriteFileAtomically(path, bytes, QStringLiteral("cannot write %1: %2"));
 }
 

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include "common/language.h"
 #include "common/number_text.h"
@@ -19,6 +18,7 @@
 #include "sheet/sheet_writer.h"
 #include "support/cli_run.h"
 #include "support/editor_model.h"
+#include "support/sheet_parse.h"
 #include "support/shots.h"
 
 using namespace tc;
@@ -26,85 +26,6 @@ using namespace tc::form;
 using namespace tc::test;
 
 namespace {
-
-// What the sheet shows, read back from its markup.
-struct TParsedSheet {
-    bool wellFormed = false;
-    QString error;
-    QStringList pages; // texts of the page headings
-    QStringList order; // data-control names as they come
-    QHash<QString, QList<QStringList>> rows; // a control's rows of cells (heading rows left out)
-    QList<QImage> images;
-    QSet<QString> sources; // distinct pictures
-    QString text; // every text, for searching
-};
-
-QImage DataUriImage(const QString& src) {
-    const QString head = QStringLiteral("data:image/png;base64,");
-    if (!src.startsWith(head)) return {};
-    return QImage::fromData(QByteArray::fromBase64(src.mid(head.size()).toLatin1()), "PNG");
-}
-
-TParsedSheet Parse(const QString& html) {
-    TParsedSheet s;
-    QXmlStreamReader xml(html);
-    QString control, cell;
-    int depth = 0, controlDepth = -1;
-    bool inCell = false, inHead = false, inHeading = false;
-    QString heading;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            ++depth;
-            const QStringView tag = xml.name();
-            const QString name = xml.attributes().value(QLatin1String("data-control")).toString();
-            if (!name.isEmpty()) {
-                control = name;
-                controlDepth = depth;
-                s.order << name;
-                s.rows[name];
-            }
-            if (tag == QLatin1String("thead")) inHead = true;
-            if (tag == QLatin1String("tr") && !control.isEmpty() && !inHead) s.rows[control].append(QStringList());
-            if ((tag == QLatin1String("td") || tag == QLatin1String("th")) && !control.isEmpty() && !inHead) {
-                inCell = true;
-                cell.clear();
-            }
-            if (xml.attributes().value(QLatin1String("class")) == QLatin1String("page")) {
-                inHeading = true;
-                heading.clear();
-            }
-            if (tag == QLatin1String("img")) {
-                const QString src = xml.attributes().value(QLatin1String("src")).toString();
-                s.images << DataUriImage(src);
-                s.sources << src;
-            }
-        } else if (xml.isEndElement()) {
-            const QStringView tag = xml.name();
-            if (inCell && (tag == QLatin1String("td") || tag == QLatin1String("th"))) {
-                s.rows[control].last() << cell;
-                inCell = false;
-            }
-            if (tag == QLatin1String("thead")) inHead = false;
-            if (inHeading && (tag == QLatin1String("th") || tag == QLatin1String("h2"))) {
-                s.pages << heading;
-                inHeading = false;
-            }
-            if (depth == controlDepth) {
-                control.clear();
-                controlDepth = -1;
-            }
-            --depth;
-        } else if (xml.isCharacters()) {
-            if (inCell) cell += xml.text();
-            if (inHeading) heading += xml.text();
-            s.text += xml.text();
-        }
-    }
-    s.wellFormed = !xml.hasError();
-    s.error = xml.errorString();
-    return s;
-}
 
 // Bytes below 0x20 but tab and line feed (a device's counter names hold them) cannot go into the markup.
 QString XmlText(QString text) {
@@ -174,7 +95,7 @@ class TestSettingsSheet : public QObject {
         QVERIFY2(fieldsRun.exitCode == 0, fieldsRun.err.constData());
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const TParsedSheet sheet = Parse(QString::fromUtf8(f.readAll()));
+        const TParsedSheet sheet = ParseSheet(QString::fromUtf8(f.readAll()));
         QVERIFY2(sheet.wellFormed, qPrintable(sheet.error));
 
         const QJsonObject json = Json(fieldsRun.out);
@@ -224,7 +145,8 @@ class TestSettingsSheet : public QObject {
             } else {
                 QCOMPARE(kind, TKind::Spin);
                 bool ok = false;
-                const double number = QString(shown).replace(TextStyle::Current().point, QStringLiteral(".")).toDouble(&ok);
+                const double number =
+                    QString(shown).replace(TextStyle::Current().point, QStringLiteral(".")).toDouble(&ok);
                 QVERIFY2(ok, qPrintable(name + QStringLiteral(": ") + shown));
                 QCOMPARE(number, value.toDouble());
             }
@@ -257,7 +179,7 @@ class TestSettingsSheet : public QObject {
         TSettingsForm form(session);
         const TControl& name = ControlOf(form, "eForsTOCntK");
         QVERIFY(form.Visible(name));
-        const TParsedSheet sheet = Parse(sheet::SheetHtml(form, sheet::SheetInfoFor(form)));
+        const TParsedSheet sheet = ParseSheet(sheet::SheetHtml(form, sheet::SheetInfoFor(form)));
         QVERIFY2(sheet.wellFormed, qPrintable(sheet.error));
         QCOMPARE(sheet.rows["eForsTOCntK"].value(0).value(1), QStringLiteral("A<b>&\"Z"));
     }
@@ -281,15 +203,17 @@ class TestSettingsSheet : public QObject {
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
         QVERIFY2(PdfPages(pdf) > 1, qPrintable(QString::number(PdfPages(pdf))));
         // Every distinct screen preview went in as a picture.
-        const TCliRun html = RunCli({"sheet", file, "--lang", lang, "-o", m_dir.filePath(QStringLiteral("s.html"))});
+        const TCliRun html =
+            RunCli({"sheet", file, "--lang", lang, "-o", m_dir.filePath(QStringLiteral("s.html"))});
         QCOMPARE(html.exitCode, 0);
         QFile h(m_dir.filePath(QStringLiteral("s.html")));
         QVERIFY(h.open(QIODevice::ReadOnly));
-        const qsizetype pictures = Parse(QString::fromUtf8(h.readAll())).sources.size();
+        const qsizetype pictures = ParseSheet(QString::fromUtf8(h.readAll())).sources.size();
         QVERIFY(pictures > 10);
         QCOMPARE(pdf.count("/Subtype /Image"), pictures);
         if (ShotsWanted()) {
-            const QString keep = ShotPath(QStringLiteral("settings-sheet-%1").arg(lang)).replace(".png", ".pdf");
+            const QString keep =
+                ShotPath(QStringLiteral("settings-sheet-%1").arg(lang)).replace(".png", ".pdf");
             QFile::remove(keep);
             QVERIFY(QFile::copy(out, keep));
         }
@@ -299,13 +223,18 @@ class TestSettingsSheet : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no format") << QStringList{"@car", "-o", "@out.txt"} << 2 << "as .html or .pdf, not \"out.txt\"";
+        QTest::newRow("no format") << QStringList{"@car", "-o", "@out.txt"} << 2
+                                   << "as .html or .pdf, not \"out.txt\"";
         QTest::newRow("no extension") << QStringList{"@car", "-o", "@out"} << 2 << "as .html or .pdf";
         QTest::newRow("no output") << QStringList{"@car"} << 2 << "option --o is required";
-        QTest::newRow("two files") << QStringList{"@car", "@car", "-o", "@out.html"} << 2 << "exactly one settings file";
-        QTest::newRow("bad language") << QStringList{"@car", "--lang", "de", "-o", "@out.html"} << 2 << "en or ru";
-        QTest::newRow("missing file") << QStringList{"@missing.ordvp", "-o", "@out.html"} << 1 << "missing.ordvp";
-        QTest::newRow("folder missing") << QStringList{"@car", "-o", "@nowhere/out.pdf"} << 1 << "cannot write";
+        QTest::newRow("two files") << QStringList{"@car", "@car", "-o", "@out.html"} << 2
+                                   << "exactly one settings file";
+        QTest::newRow("bad language")
+            << QStringList{"@car", "--lang", "de", "-o", "@out.html"} << 2 << "en or ru";
+        QTest::newRow("missing file")
+            << QStringList{"@missing.ordvp", "-o", "@out.html"} << 1 << "missing.ordvp";
+        QTest::newRow("folder missing")
+            << QStringList{"@car", "-o", "@nowhere/out.pdf"} << 1 << "cannot write";
     }
     void cliRefusesAndWritesNothing() {
         QFETCH(QStringList, args);
