@@ -71,6 +71,7 @@ void LoadModelFromContents(TMK& model, TSettingsFileContents contents) {
     model.ModelCode = contents.ModelCode;
     model.Image = std::move(contents.Image);
     model.LoadSettingsBlocks();
+    model.FileName = path;
 }
 
 void SaveModelToFile(const TMK& model, const QString& path) {

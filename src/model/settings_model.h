@@ -44,6 +44,8 @@ class TMK {
     // Copy of the image header, refreshed before every block load or store.
     TImageHeader Header;
     uint16_t ModelCode = InitialModelCode;
+    // The settings file the image was last read from; empty for a new model or an image from the device.
+    QString FileName;
     // Model blocks 0..13 at their fixed sizes (Blocks[11] is empty). Edit bytes in place; never resize.
     std::array<QByteArray, BlockSlots> Blocks;
     // Oscilloscope records A and B: 8-byte header, then 512 samples.

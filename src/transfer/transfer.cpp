@@ -283,6 +283,7 @@ bool ReadDeviceSettings(TKS_RS& link, TMK& model, ITransferProgress& progress, Q
     model.ModelCode = device->ModelCode;
     model.Image = std::move(image);
     model.LoadSettingsBlocks();
+    model.FileName.clear();
     return true;
 }
 

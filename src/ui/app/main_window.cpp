@@ -390,6 +390,7 @@ void TMainForm::SetFileDialogs(std::unique_ptr<TSettingsFileDlg> dialogs) {
 bool TMainForm::SaveSettingsFile() {
     if (!m_fileDlg->SaveSettingsFile(*m_model)) return false;
     Remember(m_fileDlg->LastSaveName());
+    m_model->FileName = m_fileDlg->LastSaveName(); // the file that holds these settings now
     SetImageButtons(true);
     m_modified = false;
     return true;

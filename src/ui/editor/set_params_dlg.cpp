@@ -26,6 +26,7 @@
 #include "ui/editor/display_preview_ui.h"
 #include "ui/editor/page_layout_ui.h"
 #include "ui/editor/setting_file_buttons_ui.h"
+#include "ui/editor/sheet_export_ui.h"
 
 namespace tc {
 
@@ -71,6 +72,9 @@ TMK_SetParamsDlg::TMK_SetParamsDlg(TSettingsForm& form, QWidget* parent) : QDial
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    m_sheetExport = std::make_unique<TSheetExport>(this);
+    bPrintSheet = CreateSheetButton(
+        m_form, [this]() -> TSheetExport& { return *m_sheetExport; }, this);
 
     BuildPages();
 
@@ -79,6 +83,7 @@ TMK_SetParamsDlg::TMK_SetParamsDlg(TSettingsForm& form, QWidget* parent) : QDial
     connect(compare, &QPushButton::clicked, this, [this] { TCompareDlg::CompareWithFile(*this); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(compare);
+    buttons->addWidget(bPrintSheet);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
@@ -219,6 +224,10 @@ void TMK_SetParamsDlg::InitializeColours() {
     if (m_lock || m_closed) return;
     if (!AskYesNo(InitializeColoursQuestion(m_form.English()))) return;
     RunEdit([this] { InitializeColourSchemes(m_form); });
+}
+
+void TMK_SetParamsDlg::SetSheetExport(std::unique_ptr<TSheetExport> sheetExport) {
+    m_sheetExport = std::move(sheetExport);
 }
 
 TBoundWidget* TMK_SetParamsDlg::Bound(QAnyStringView name) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <functional>
+#include <memory>
 
 #include "form/settings_form.h"
 
@@ -17,6 +18,7 @@ namespace tc {
 class TBoundWidget;
 class TDisplayPreview;
 class TEditSession;
+class TSheetExport;
 
 // Shows the form and commits each control through it on the control's own event; the blocks change as
 // the controls commit. Closing does not store anything: the host decides on OK or not (RunSetParamsDlg).
@@ -40,6 +42,9 @@ class TMK_SetParamsDlg : public QDialog {
     QTabWidget* pcDisp;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+    QPushButton* bPrintSheet;
+    // Replaces the sheet's file and print dialogs (tests answer them without a window).
+    void SetSheetExport(std::unique_ptr<TSheetExport> sheetExport);
 
   public slots:
     void done(int result) override;
@@ -70,6 +75,7 @@ class TMK_SetParamsDlg : public QDialog {
     QList<TDisplayPreview*> m_previews;
     bool m_lock = false;   // a commit runs, or the form's values are being shown
     bool m_closed = false; // focus changes while closing commit nothing
+    std::unique_ptr<TSheetExport> m_sheetExport;
 };
 
 // Runs the editor modally on the session's blocks (IModelDialogs::RunEditor): OK stores the blocks through
