@@ -210,8 +210,8 @@ class TestAppSettings : public QObject {
         const QStringList inst{Path("inst")};
         QTest::newRow("portable folder") << Path("portable/tripconf") << inst << false;
         QTest::newRow("install folder") << Path("inst/tripconf") << inst << true;
-        QTest::newRow("install folder spelt with a slash") << Path("inst/tripconf") << QStringList{Path("inst/")}
-                                                           << true;
+        QTest::newRow("install folder spelt with a slash")
+            << Path("inst/tripconf") << QStringList{Path("inst/")} << true;
         QTest::newRow("reached through a link") << Path("linked/tripconf") << inst << true;
         QTest::newRow("same folder, not installed") << Path("inst/tripconf") << QStringList{} << false;
         QTest::newRow("/usr/bin") << "/usr/bin/tripconf" << InstalledProgramFolders() << true;
@@ -223,7 +223,8 @@ class TestAppSettings : public QObject {
         QFETCH(bool, inConfig);
         const QString config = Path("config");
         const QString beside = QFileInfo(program).absolutePath() + "/tripconf.ini";
-        QCOMPARE(AppSettingsPathFor(program, config, installed), inConfig ? config + "/tripconf.ini" : beside);
+        QCOMPARE(AppSettingsPathFor(program, config, installed),
+                 inConfig ? config + "/tripconf.ini" : beside);
     }
 
     void fileThatCannotBeCreatedIsAnError() {
