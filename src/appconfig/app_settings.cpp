@@ -26,6 +26,18 @@ bool FolderWritable(const QString& folder) {
     return info.isDir() && info.isWritable();
 }
 
+// Compared by path and by where links lead: on merged-/usr systems /bin is /usr/bin.
+bool IsInstalledFolder(const QString& folder, const QStringList& installedFolders) {
+    const QString path = QDir::cleanPath(folder);
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    for (const QString& installed : installedFolders) {
+        if (installed.isEmpty()) continue;
+        const QString other = QFileInfo(installed).canonicalFilePath();
+        if (QDir::cleanPath(installed) == path || (!real.isEmpty() && other == real)) return true;
+    }
+    return false;
+}
+
 QString ProgramFile() {
     QString path = QCoreApplication::applicationFilePath();
     return path.isEmpty() ? QStringLiteral("tripconf") : path;
@@ -200,12 +212,23 @@ void TAppSettings::WriteWindowPlacement(const QString& section, const TWindowPla
     WriteInteger(section, QStringLiteral("Height"), p.Height);
 }
 
-QString AppSettingsPathFor(const QString& programFile, const QString& configFolder) {
+QStringList InstalledProgramFolders() {
+    QStringList folders{QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin"), QStringLiteral("/bin")};
+#ifdef TRIPCONF_INSTALL_BINDIR
+    folders.prepend(QStringLiteral(TRIPCONF_INSTALL_BINDIR));
+#endif
+    return folders;
+}
+
+QString AppSettingsPathFor(const QString& programFile, const QString& configFolder,
+                           const QStringList& installedFolders) {
     QFileInfo program(programFile);
     QString name = program.completeBaseName() + QStringLiteral(".ini");
     QString beside = program.absoluteDir().filePath(name);
-    QFileInfo existing(beside);
-    if (existing.exists() ? existing.isWritable() : FolderWritable(program.absolutePath())) return beside;
+    if (!IsInstalledFolder(program.absolutePath(), installedFolders)) {
+        QFileInfo existing(beside);
+        if (existing.exists() ? existing.isWritable() : FolderWritable(program.absolutePath())) return beside;
+    }
     return QDir(configFolder).filePath(name);
 }
 

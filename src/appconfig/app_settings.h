@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -71,11 +72,17 @@ class TAppSettings {
 // keeps what the user put there.
 bool VerifyWriteSetting(const TAppSettings& ini);
 
+// Folders of programs installed for the whole system (the install prefix's bin and the usual system
+// folders). A settings file there would be shared by every user and, run as root, written into them.
+QStringList InstalledProgramFolders();
+
 // The program's settings file: beside the program when its folder is writable (a portable
-// install), otherwise in the user's configuration folder; named after the program file.
+// install), otherwise, and always for an installed program, in the user's configuration folder;
+// named after the program file.
 QString AppSettingsPath();
-// The same rule for a given program file and configuration folder.
-QString AppSettingsPathFor(const QString& programFile, const QString& configFolder);
+// The same rule for a given program file, configuration folder and installed program folders.
+QString AppSettingsPathFor(const QString& programFile, const QString& configFolder,
+                           const QStringList& installedFolders = InstalledProgramFolders());
 std::unique_ptr<TAppSettings> OpenAppSettings();
 
 // Where file dialogs start: the program's folder when portable, else the user's documents.

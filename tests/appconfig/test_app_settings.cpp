@@ -198,6 +198,35 @@ class TestAppSettings : public QObject {
         QCOMPARE(AppSettingsPathFor(Path("bin/tripconf.exe"), config), Path("bin/tripconf.ini"));
     }
 
+    // An installed program keeps its settings per user even where it could write beside itself (root
+    // in /usr/bin, or a stale writable file there); a program run from its own folder stays portable.
+    void installedProgramUsesTheConfigFolder_data() {
+        QVERIFY(QDir().mkpath(Path("inst")) && QDir().mkpath(Path("portable")));
+        QVERIFY(WriteRaw(Path("inst/tripconf.ini"), "[Common]\nAuto=1\n"));
+        QVERIFY(QFile::link(Path("inst"), Path("linked")));
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("inConfig");
+        const QStringList inst{Path("inst")};
+        QTest::newRow("portable folder") << Path("portable/tripconf") << inst << false;
+        QTest::newRow("install folder") << Path("inst/tripconf") << inst << true;
+        QTest::newRow("install folder spelt with a slash")
+            << Path("inst/tripconf") << QStringList{Path("inst/")} << true;
+        QTest::newRow("reached through a link") << Path("linked/tripconf") << inst << true;
+        QTest::newRow("same folder, not installed") << Path("inst/tripconf") << QStringList{} << false;
+        QTest::newRow("/usr/bin") << "/usr/bin/tripconf" << InstalledProgramFolders() << true;
+        QTest::newRow("/usr/local/bin") << "/usr/local/bin/tripconf" << InstalledProgramFolders() << true;
+    }
+    void installedProgramUsesTheConfigFolder() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, installed);
+        QFETCH(bool, inConfig);
+        const QString config = Path("config");
+        const QString beside = QFileInfo(program).absolutePath() + "/tripconf.ini";
+        QCOMPARE(AppSettingsPathFor(program, config, installed),
+                 inConfig ? config + "/tripconf.ini" : beside);
+    }
+
     void fileThatCannotBeCreatedIsAnError() {
         QVERIFY(WriteRaw(Path("plainfile"), "x"));
         QVERIFY_THROWS_EXCEPTION(Error, TAppSettings(Path("plainfile/sub/tripconf.ini")));
