@@ -28,7 +28,7 @@ TSettingsFileContents ReadSettingsFileWarning(const QString& path, const Args& a
 }
 
 void LoadModelFromFileWarning(TMK& model, const QString& path, const Args& args) {
-    LoadModelFromContents(model, ReadSettingsFileWarning(path, args));
+    LoadModelFromContents(model, ReadSettingsFileWarning(path, args), path);
 }
 
 } // namespace tc::cli

@@ -64,10 +64,10 @@ void WriteSettingsFile(const QString& path, uint16_t modelCode, const QByteArray
 }
 
 void LoadModelFromFile(TMK& model, const QString& path) {
-    LoadModelFromContents(model, ReadSettingsFile(path));
+    LoadModelFromContents(model, ReadSettingsFile(path), path);
 }
 
-void LoadModelFromContents(TMK& model, TSettingsFileContents contents) {
+void LoadModelFromContents(TMK& model, TSettingsFileContents contents, const QString& path) {
     model.ModelCode = contents.ModelCode;
     model.Image = std::move(contents.Image);
     model.LoadSettingsBlocks();

@@ -33,8 +33,9 @@ void WriteSettingsFile(const QString& path, uint16_t modelCode, const QByteArray
 // Reads and decodes the whole file first; only then replaces the model's code and image and loads the
 // settings blocks, so a failed load leaves the model as it was.
 void LoadModelFromFile(TMK& model, const QString& path);
-// The same for a file already read: replaces the model's code and image and loads the settings blocks.
-void LoadModelFromContents(TMK& model, TSettingsFileContents contents);
+// The same for a file already read from path: replaces the model's code and image, loads the settings
+// blocks and records the file's name.
+void LoadModelFromContents(TMK& model, TSettingsFileContents contents, const QString& path);
 void SaveModelToFile(const TMK& model, const QString& path);
 
 } // namespace tc

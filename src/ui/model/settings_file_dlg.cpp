@@ -104,7 +104,7 @@ TLoadResult TSettingsFileDlg::LoadSettingsFile(TMK& model, const QString& name) 
     if (!plausibility.Plausible() && !AskYesNo(ImplausibleQuestion(name, plausibility)))
         return TLoadResult::Cancelled;
     const bool loaded =
-        RunShowingErrors([&] { LoadModelFromContents(model, std::move(contents)); }, showError);
+        RunShowingErrors([&] { LoadModelFromContents(model, std::move(contents), name); }, showError);
     return loaded ? TLoadResult::Loaded : TLoadResult::Failed;
 }
 
