@@ -9,7 +9,7 @@
 namespace tc {
 
 QString CloseQuestionText(bool english) {
-    return BiText("Настройки были изменены. Сохранить изменения?",
+    return BiText("Настройки были изменены. Принять изменения?",
                   "The settings were changed. Keep the changes?")
         .text(english);
 }
