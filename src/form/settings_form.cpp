@@ -322,6 +322,28 @@ void TSettingsForm::LoadProtocolPage() {
     Refresh();
 }
 
+TSettingsForm::TState TSettingsForm::State() const {
+    TState s{m_blocks, m_session.Context().CurrentProtIndex(), {}, {}};
+    s.controls.reserve(m_controls.size());
+    for (const TControl& c : m_controls)
+        s.controls.push_back(c.state);
+    for (const auto& [g, visible] : m_groups)
+        s.groups.push_back(visible);
+    return s;
+}
+
+void TSettingsForm::Restore(const TState& state) {
+    if (state.controls.size() != m_controls.size() || state.groups.size() != m_groups.size())
+        throw Error(QStringLiteral("The state is not one of this form"));
+    if (state.prot >= 0 && state.prot != m_session.Context().CurrentProtIndex())
+        m_session.Context().SelectProt(state.prot);
+    m_blocks = state.blocks;
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        m_controls[i].state = state.controls[i];
+    for (size_t i = 0; i < m_groups.size(); ++i)
+        m_groups[i].second = state.groups[i];
+}
+
 void TSettingsForm::Ok() {
     m_session.Confirm();
 }

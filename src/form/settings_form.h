@@ -84,6 +84,18 @@ class TSettingsForm {
     void ActivatePage(QAnyStringView name);
     const TPageRow* ActivePage() const { return m_active; }
 
+    // Everything a commit or an edit can change: the blocks, the protocol entry, every control's and group
+    // box's state. The active page is the user's place, not part of it.
+    struct TState {
+        TBlocks blocks;
+        int prot = -1;
+        std::vector<TControlState> controls;
+        std::vector<bool> groups;
+    };
+    TState State() const;
+    // Puts the form back as it stood (undo and redo); nothing runs but the copy.
+    void Restore(const TState& state);
+
     // OK stores the blocks through the session; Cancel leaves them to the session to restore.
     void Ok();
     void Cancel();

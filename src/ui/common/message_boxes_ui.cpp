@@ -124,6 +124,11 @@ bool RunShowingErrors(const std::function<void()>& work, const std::function<voi
     }
 }
 
+std::optional<bool> AnswerByHook(MessageKind kind, const QString& text) {
+    if (!Hook()) return std::nullopt;
+    return Hook()(kind, text);
+}
+
 MessageHook SetMessageHook(MessageHook hook) {
     MessageHook previous = std::move(Hook());
     Hook() = std::move(hook);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMessageBox;
 class QWidget;
@@ -38,5 +39,8 @@ std::unique_ptr<QMessageBox> CreateMessageBox(MessageKind kind, const QString& t
 // AskYesNo and ShowErrorWithAction. Lets tests answer and record the boxes. Returns the previous hook.
 using MessageHook = std::function<bool(MessageKind kind, const QString& text)>;
 MessageHook SetMessageHook(MessageHook hook);
+// For a box that runs itself (a question with more answers than Yes and No): the hook's answer, empty
+// when no hook is set.
+std::optional<bool> AnswerByHook(MessageKind kind, const QString& text);
 
 } // namespace tc

@@ -5,6 +5,7 @@
 #include "common/bytes.h"
 #include "form/colour_page.h"
 #include "form/settings_form.h"
+#include "form/step_names.h"
 
 namespace tc {
 
@@ -60,7 +61,9 @@ void TColourGrid::Reload() {
 
 void TColourGrid::Chosen(int row) {
     if (m_form.Refreshing() || row < 0) return;
-    if (RunEdit(m_runner, [&] { m_form.Commit(QLatin1String(m_grid), TValue::Index(row)); }))
+    const TControl* c = m_form.Find(QLatin1String(m_grid));
+    const QString step = c ? StepName(m_form, *c, TValue::Index(row)) : QString();
+    if (RunEdit(m_runner, step, [&] { m_form.Commit(QLatin1String(m_grid), TValue::Index(row)); }))
         emit RowChosen();
 }
 

@@ -34,6 +34,7 @@ const BiText kEqual("Настройки совпадают.", "The settings are 
 const BiText kOther("Различия вне элементов редактора (не применяются): %1",
                     "Differences outside the editor's controls (not applied): %1");
 const BiText kBytes("%1 — байт: %2", "%1 — %2 bytes");
+const BiText kStep("Применено из файла: %1", "Applied from the file: %1");
 const BiText kNotApplied("Не применено:\n%1", "Not applied:\n%1");
 
 enum TColumn { cTick, cPage, cCaption, cThis, cFile, cColumns };
@@ -156,7 +157,8 @@ void TCompareDlg::Apply() {
         if (twDiff->item(r, cTick)->checkState() == Qt::Checked) rows.push_back(&m_diff.rows[size_t(r)]);
     if (rows.empty()) return;
     const bool en = m_editor.Form().English();
-    m_editor.RunEdit([&] {
+    // One undo step for the whole Apply, as one click.
+    m_editor.RunEdit(kStep.text(en).arg(rows.size()), [&] {
         const QStringList errors = ApplyDiffRows(m_editor.Form(), rows);
         if (!errors.isEmpty()) throw Error(kNotApplied.text(en).arg(errors.join(QLatin1Char('\n'))));
     });

@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "common/language.h"
 #include "form/settings_form.h"
+#include "form/step_names.h"
 
 namespace tc {
 
@@ -47,7 +49,20 @@ std::unique_ptr<QMenu> TDisplayPreview::PopupAt(const QPoint& pos) {
 }
 
 void TDisplayPreview::Pick(int field, int code) {
-    if (RunEdit(m_runner, [&] { PickParameter(m_form, *m_layout, m_screen, field, code); })) emit Picked();
+    if (RunEdit(m_runner, StepName(field, code),
+                [&] { PickParameter(m_form, *m_layout, m_screen, field, code); }))
+        emit Picked();
+}
+
+QString TDisplayPreview::StepName(int field, int code) const {
+    const TLayoutRow& l = LayoutRow(*m_layout);
+    QString where;
+    if (const TPage* page = m_form.FindPage(QLatin1String(l.page))) where = m_form.Caption(*page);
+    if (l.screens > 1) where += BiText(", экран %1", ", screen %1").text(m_form.English()).arg(m_screen + 1);
+    QString what = QString::number(code);
+    for (const TPopupEntry& e : FieldPopup(m_form.Context(), *m_layout, m_screen, field))
+        if (e.code == code) what = e.caption;
+    return form::StepName(where, what);
 }
 
 void TDisplayPreview::paintEvent(QPaintEvent*) {

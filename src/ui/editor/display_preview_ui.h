@@ -48,6 +48,9 @@ class TDisplayPreview : public QWidget {
     void contextMenuEvent(QContextMenuEvent* e) override;
 
   private:
+    // The page (and screen) and the parameter's caption, for the undo list.
+    QString StepName(int field, int code) const;
+
     form::TSettingsForm& m_form;
     std::optional<form::TLayout> m_layout;
     int m_screen = 0;

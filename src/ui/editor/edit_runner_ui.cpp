@@ -4,8 +4,8 @@
 
 namespace tc {
 
-bool RunEdit(const TEditRunner& runner, const std::function<void()>& edit) {
-    return runner ? runner(edit) : RunShowingErrors(edit);
+bool RunEdit(const TEditRunner& runner, const QString& step, const std::function<void()>& edit) {
+    return runner ? runner(step, edit) : RunShowingErrors(edit);
 }
 
 } // namespace tc

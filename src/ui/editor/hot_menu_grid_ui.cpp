@@ -8,6 +8,7 @@
 #include "common/language.h"
 #include "form/hot_menus.h"
 #include "form/settings_form.h"
+#include "form/step_names.h"
 
 namespace tc {
 
@@ -33,8 +34,9 @@ void THotMenuGrid::Reload() {
     }
 }
 
-void THotMenuGrid::Run(const std::function<void()>& edit) {
-    if (!RunEdit(m_runner, edit)) return;
+void THotMenuGrid::Run(const QString& what, const std::function<void()>& edit) {
+    const TControl* c = m_form.Find(QLatin1String(HotMenuGrid(m_list)));
+    if (!RunEdit(m_runner, StepName(c ? c->state.caption : QString(), what), edit)) return;
     Reload();
     emit Changed();
 }
@@ -42,27 +44,41 @@ void THotMenuGrid::Run(const std::function<void()>& edit) {
 std::unique_ptr<QMenu> THotMenuGrid::MenuFor(int row) {
     auto menu = std::make_unique<QMenu>(this);
     const bool en = m_form.English();
-    QMenu* insert = menu->addMenu(BiText("Вставить пункт", "Insert item").text(en));
+    const QString insertText = BiText("Вставить пункт", "Insert item").text(en);
+    const QString deleteText = BiText("Удалить пункт", "Delete item").text(en);
+    const QString clearText = BiText("Очистить список", "Clear all").text(en);
+    QMenu* insert = menu->addMenu(insertText);
     for (const THotMenuGroup& g : HotMenuInsertGroups(m_form.Context(), m_list)) {
         QMenu* group = insert->addMenu(g.caption);
         for (const TMKMenuItem* item : g.items) {
             QAction* a = group->addAction(item->Caption);
             a->setData(item->Code);
-            connect(a, &QAction::triggered, this, [this, row, code = item->Code] {
-                Run([&] { HotMenuInsert(m_form, m_list, row, code); });
+            const QString step = insertText + QLatin1Char(' ') + item->Caption;
+            connect(a, &QAction::triggered, this, [this, row, step, code = item->Code] {
+                Run(step, [&] { HotMenuInsert(m_form, m_list, row, code); });
             });
         }
     }
-    connect(menu->addAction(BiText("Удалить пункт", "Delete item").text(en)), &QAction::triggered, this,
-            [this, row] { Run([&] { HotMenuDelete(m_form, m_list, row); }); });
-    connect(menu->addAction(BiText("Очистить список", "Clear all").text(en)), &QAction::triggered, this,
-            [this] { Run([&] { HotMenuClear(m_form, m_list); }); });
+    const QString deleteStep = deleteText + QLatin1Char(' ') + RowText(row);
+    connect(menu->addAction(deleteText), &QAction::triggered, this,
+            [this, row, deleteStep] { Run(deleteStep, [&] { HotMenuDelete(m_form, m_list, row); }); });
+    connect(menu->addAction(clearText), &QAction::triggered, this,
+            [this, clearText] { Run(clearText, [&] { HotMenuClear(m_form, m_list); }); });
     return menu;
 }
 
 void THotMenuGrid::Drag(int from, int to) {
     if (from == to || from < 0 || to < 0) return;
-    Run([&] { HotMenuDrag(m_form, m_list, from, to); });
+    const QString step = BiText("Перенести пункт %1 на место %2", "Move item %1 to place %2")
+                             .text(m_form.English())
+                             .arg(RowText(from))
+                             .arg(to);
+    Run(step, [&] { HotMenuDrag(m_form, m_list, from, to); });
+}
+
+QString THotMenuGrid::RowText(int row) const {
+    const TControl* c = m_form.Find(QLatin1String(HotMenuGrid(m_list)));
+    return c ? c->state.items.value(row) : QString();
 }
 
 void THotMenuGrid::contextMenuEvent(QContextMenuEvent* e) {

@@ -38,7 +38,9 @@ class THotMenuGrid : public QTableWidget {
     void mouseReleaseEvent(QMouseEvent* e) override;
 
   private:
-    void Run(const std::function<void()>& edit);
+    // `what` names the edit in the undo list after the grid's caption.
+    void Run(const QString& what, const std::function<void()>& edit);
+    QString RowText(int row) const;
 
     form::TSettingsForm& m_form;
     int m_list;

@@ -9,13 +9,17 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUndoStack>
+#include <QUndoView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "common/errors.h"
 #include "common/language.h"
 #include "form/colour_page.h"
 #include "form/page_tables.h"
+#include "form/step_names.h"
 #include "model/edit_session.h"
 #include "preview/colours.h"
 #include "ui/common/message_boxes_ui.h"
@@ -24,6 +28,7 @@
 #include "ui/editor/display_bound_ui.h"
 #include "ui/editor/display_pages_ui.h"
 #include "ui/editor/display_preview_ui.h"
+#include "ui/editor/edit_history_ui.h"
 #include "ui/editor/page_layout_ui.h"
 #include "ui/editor/setting_file_buttons_ui.h"
 #include "ui/editor/sheet_export_ui.h"
@@ -37,6 +42,9 @@ namespace {
 const BiText kTitle("Настройки МК", "Device settings");
 const BiText kCancel("Отмена", "Cancel");
 const BiText kCompare("Сравнить с файлом…", "Compare with file…");
+const BiText kHistory("История", "History");
+const BiText kOpened("Настройки при открытии", "Settings as opened");
+constexpr int kUndoListWidth = 300;
 // The main page that holds the display sub-pages.
 constexpr const char* kDisplayPage = "tsDisp";
 constexpr int kTabBarSlack = 12; // the page control's frame and the nested one's margins
@@ -71,24 +79,33 @@ TMK_SetParamsDlg::TMK_SetParamsDlg(TSettingsForm& form, QWidget* parent) : QDial
     CancelBtn = new QPushButton(kCancel.text(en), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    // The button says what it does: no question, unlike closing the window.
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(Rejected); });
     m_sheetExport = std::make_unique<TSheetExport>(this);
     bPrintSheet = CreateSheetButton(
         m_form, [this]() -> TSheetExport& { return *m_sheetExport; }, this);
 
+    BuildHistory();
     BuildPages();
+    m_history->TakeShortcutsFrom(this);
 
     auto* compare = new QPushButton(kCompare.text(en), this);
     compare->setObjectName(QStringLiteral("bCompareFile"));
     connect(compare, &QPushButton::clicked, this, [this] { TCompareDlg::CompareWithFile(*this); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(UndoBtn);
+    buttons->addWidget(RedoBtn);
+    buttons->addWidget(HistoryBtn);
     buttons->addWidget(compare);
     buttons->addWidget(bPrintSheet);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
     buttons->addWidget(CancelBtn);
+    auto* pages = new QHBoxLayout;
+    pages->addWidget(pcMain);
+    pages->addWidget(UndoList);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pcMain);
+    layout->addLayout(pages);
     layout->addLayout(buttons);
 
     // Large enough for the largest page and every tab without scrolling, as far as the screen allows.
@@ -109,9 +126,75 @@ TMK_SetParamsDlg::~TMK_SetParamsDlg() {
         w->disconnect(this);
 }
 
+void TMK_SetParamsDlg::BuildHistory() {
+    const bool en = m_form.English();
+    m_history = new TEditHistory(
+        m_form, [this](const TSettingsForm::TState& s) { Restore(s); }, this);
+    addAction(m_history->UndoAction());
+    addAction(m_history->RedoAction());
+    connect(m_history, &TEditHistory::aboutToStep, this, [this] { CommitFocused(); });
+    auto button = [this](QAction* action, const char* name) {
+        auto* b = new QPushButton(action->text(), this);
+        b->setObjectName(QLatin1String(name));
+        b->setEnabled(action->isEnabled());
+        b->setAutoDefault(false);
+        connect(action, &QAction::changed, b, [b, action] {
+            b->setEnabled(action->isEnabled());
+            b->setToolTip(action->toolTip());
+        });
+        connect(b, &QPushButton::clicked, action, &QAction::trigger);
+        return b;
+    };
+    UndoBtn = button(m_history->UndoAction(), "UndoBtn");
+    RedoBtn = button(m_history->RedoAction(), "RedoBtn");
+    HistoryBtn = new QPushButton(kHistory.text(en), this);
+    HistoryBtn->setObjectName(QStringLiteral("HistoryBtn"));
+    HistoryBtn->setCheckable(true);
+    HistoryBtn->setAutoDefault(false);
+    UndoList = new QUndoView(m_history->Stack(), this);
+    UndoList->setObjectName(QStringLiteral("UndoList"));
+    UndoList->setEmptyLabel(kOpened.text(en));
+    UndoList->setFixedWidth(kUndoListWidth);
+    UndoList->setTextElideMode(Qt::ElideMiddle);
+    UndoList->hide();
+    connect(HistoryBtn, &QPushButton::toggled, this, [this](bool on) { ShowHistory(on); });
+    connect(m_history->Stack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
+}
+
+void TMK_SetParamsDlg::ShowHistory(bool shown) {
+    if (UndoList->isVisibleTo(this) == shown) return;
+    // The list takes its width beside the pages, as far as the screen allows, and gives back what it took.
+    UndoList->setVisible(shown);
+    if (!shown) {
+        resize(width() - std::exchange(m_historyWidth, 0), height());
+        return;
+    }
+    int want = width() + UndoList->width() + layout()->spacing();
+    if (const QScreen* s = screen()) want = std::max(width(), std::min(want, s->availableSize().width()));
+    m_historyWidth = want - width();
+    resize(want, height());
+}
+
+void TMK_SetParamsDlg::UpdateTitle() {
+    // The toolkit's "[*]" mark would stay in windowTitle(); the star is added by hand.
+    const QString title = kTitle.text(m_form.English());
+    setWindowTitle(m_history->Modified() ? title + QStringLiteral(" *") : title);
+}
+
+void TMK_SetParamsDlg::Restore(const TSettingsForm::TState& state) {
+    const TSnapshot before = Snapshot();
+    {
+        QScopedValueRollback lock(m_lock, true);
+        m_form.Restore(state);
+    }
+    ShowChanges(before);
+}
+
 void TMK_SetParamsDlg::BuildPages() {
     QScopedValueRollback lock(m_lock, true);
-    const TEditRunner runner = [this](const std::function<void()>& edit) { return RunEdit(edit); };
+    const TEditRunner runner = [this](const QString& step, const std::function<void()>& edit) {
+        return RunEdit(step, edit);
+    };
     const TDisplayPageHost host{&m_form, runner,
                                 [this](const char* name) { return Bound(QLatin1String(name)); },
                                 [this] { InitializeColours(); }};
@@ -178,24 +261,21 @@ void TMK_SetParamsDlg::BuildPages() {
 }
 
 TMK_SetParamsDlg::TSnapshot TMK_SetParamsDlg::Snapshot() const {
-    TSnapshot s{{}, *m_form.Context().blocks, EditedScheme(m_form)};
-    s.states.reserve(m_form.Controls().size());
-    for (const TControl& c : m_form.Controls())
-        s.states.push_back(c.state);
-    return s;
+    return {m_form.State(), EditedScheme(m_form)};
 }
 
 void TMK_SetParamsDlg::ShowChanges(const TSnapshot& before) {
-    for (size_t i = 0; i < before.states.size(); ++i) {
+    const std::vector<TControlState>& states = before.form.controls;
+    for (size_t i = 0; i < states.size(); ++i) {
         const TControl& c = m_form.Controls()[i];
-        if (c.state == before.states[i]) continue;
+        if (c.state == states[i]) continue;
         if (TBoundWidget* w = m_byName.value(QLatin1String(c.Name()))) LoadControl(*w);
     }
     LoadGroups();
-    RefreshDisplay(before.blocks, before.scheme);
+    RefreshDisplay(before.form.blocks, before.scheme);
 }
 
-bool TMK_SetParamsDlg::RunEdit(const std::function<void()>& edit) {
+bool TMK_SetParamsDlg::RunEdit(const QString& step, const std::function<void()>& edit) {
     if (m_lock || m_closed) return false;
     const TSnapshot before = Snapshot();
     bool ran = false;
@@ -204,6 +284,8 @@ bool TMK_SetParamsDlg::RunEdit(const std::function<void()>& edit) {
         ran = RunShowingErrors(edit);
     }
     ShowChanges(before);
+    // Even a failed edit is a step when it left something changed: undo is the way back.
+    m_history->Record(step, before.form);
     return ran;
 }
 
@@ -223,7 +305,8 @@ void TMK_SetParamsDlg::RefreshDisplay(const TBlocks& before, int schemeBefore) {
 void TMK_SetParamsDlg::InitializeColours() {
     if (m_lock || m_closed) return;
     if (!AskYesNo(InitializeColoursQuestion(m_form.English()))) return;
-    RunEdit([this] { InitializeColourSchemes(m_form); });
+    const auto* button = findChild<QPushButton*>(QStringLiteral("bPaletteInit"));
+    RunEdit(button ? button->text() : QString(), [this] { InitializeColourSchemes(m_form); });
 }
 
 void TMK_SetParamsDlg::SetSheetExport(std::unique_ptr<TSheetExport> sheetExport) {
@@ -254,8 +337,7 @@ bool TMK_SetParamsDlg::Commit(TBoundWidget& w) {
         return true;
     }
     QStringList changed;
-    const TBlocks blocks = *m_form.Context().blocks;
-    const int scheme = EditedScheme(m_form);
+    const TSnapshot before = Snapshot();
     {
         QScopedValueRollback lock(m_lock, true); // no commits from focus changes while a message shows
         try {
@@ -270,23 +352,41 @@ bool TMK_SetParamsDlg::Commit(TBoundWidget& w) {
     for (const QString& name : std::as_const(changed))
         if (TBoundWidget* other = m_byName.value(name)) LoadControl(*other);
     LoadGroups();
-    RefreshDisplay(blocks, scheme);
+    RefreshDisplay(before.form.blocks, before.scheme);
+    if (const TControl* c = m_form.Find(QLatin1String(w.Name())))
+        m_history->Record(StepName(m_form, *c, c->state.value), before.form);
+    return true;
+}
+
+bool TMK_SetParamsDlg::CommitFocused() {
+    QWidget* focus = focusWidget();
+    if (!focus) return true;
+    for (TBoundWidget* w : std::as_const(m_widgets)) {
+        if (w->Row().commit != TCommit::OnExit) continue;
+        if (w->Widget() == focus || w->Widget()->isAncestorOf(focus)) return Commit(*w);
+    }
     return true;
 }
 
 void TMK_SetParamsDlg::done(int result) {
     // OK keeps what is shown: the control the focus is still in (OK by Enter or by its shortcut) commits
     // first, and an error there keeps the dialog open.
-    if (result == Accepted && !m_closed) {
-        for (TBoundWidget* w : std::as_const(m_widgets)) {
-            QWidget* focus = focusWidget();
-            if (w->Row().commit != TCommit::OnExit || !focus) continue;
-            if (w->Widget() != focus && !w->Widget()->isAncestorOf(focus)) continue;
-            if (!Commit(*w)) return;
-        }
-    }
+    if (result == Accepted && !m_closed && !CommitFocused()) return;
     m_closed = true;
     QDialog::done(result);
+}
+
+void TMK_SetParamsDlg::reject() {
+    // Esc and the window's close button: steps to lose are asked about first.
+    if (!m_closed && m_history->Modified()) {
+        const TCloseAnswer answer = AskOnClose ? AskOnClose() : AskCloseQuestion(m_form.English(), this);
+        if (answer == TCloseAnswer::Stay) return;
+        if (answer == TCloseAnswer::Keep) {
+            done(Accepted);
+            return;
+        }
+    }
+    done(Rejected);
 }
 
 bool RunSetParamsDlg(TEditSession& session, QWidget* parent) {

@@ -8,15 +8,18 @@
 #include <memory>
 
 #include "form/settings_form.h"
+#include "ui/editor/close_question_ui.h"
 
 class QGroupBox;
 class QPushButton;
 class QTabWidget;
+class QUndoView;
 
 namespace tc {
 
 class TBoundWidget;
 class TDisplayPreview;
+class TEditHistory;
 class TEditSession;
 class TSheetExport;
 
@@ -35,8 +38,14 @@ class TMK_SetParamsDlg : public QDialog {
     void LoadControl(TBoundWidget& w);
     // Runs an edit of the form made outside the bound widgets (a preview's popup, a hot-menu grid's menu,
     // "Initialize all", a file load): errors shown, then every control the edit changed shown again and
-    // the visible previews redrawn. False when it failed or a commit or reload is under way.
-    bool RunEdit(const std::function<void()>& edit);
+    // the visible previews redrawn; what it changed is one undo step named `step`. False when it failed or
+    // a commit or reload is under way.
+    bool RunEdit(const QString& step, const std::function<void()>& edit);
+
+    // Every commit and edit as one step; the clean state is the settings as the dialog opened them.
+    TEditHistory& History() const { return *m_history; }
+    // Asked when the window is closed (Esc, its close button) with steps to lose.
+    std::function<TCloseAnswer()> AskOnClose;
 
     QTabWidget* pcMain;
     QTabWidget* pcDisp;
@@ -45,9 +54,14 @@ class TMK_SetParamsDlg : public QDialog {
     QPushButton* bPrintSheet;
     // Replaces the sheet's file and print dialogs (tests answer them without a window).
     void SetSheetExport(std::unique_ptr<TSheetExport> sheetExport);
+    QPushButton* UndoBtn;
+    QPushButton* RedoBtn;
+    QPushButton* HistoryBtn; // shows and hides the undo list
+    QUndoView* UndoList;
 
   public slots:
     void done(int result) override;
+    void reject() override;
 
   private:
     void BuildPages();
@@ -57,8 +71,7 @@ class TMK_SetParamsDlg : public QDialog {
     void LoadGroups();
     // What the form shows before an edit, to show again only what the edit changed.
     struct TSnapshot {
-        std::vector<form::TControlState> states;
-        form::TBlocks blocks;
+        form::TSettingsForm::TState form;
         int scheme;
     };
     TSnapshot Snapshot() const;
@@ -67,14 +80,23 @@ class TMK_SetParamsDlg : public QDialog {
     // repainted when the colours changed.
     void RefreshDisplay(const form::TBlocks& before, int schemeBefore);
     void InitializeColours();
+    void BuildHistory();
+    // Undo and redo: the form as it stood, every control shown again.
+    void Restore(const form::TSettingsForm::TState& state);
+    // Commits what the control holding the focus shows; false on an error.
+    bool CommitFocused();
+    void ShowHistory(bool shown);
+    void UpdateTitle();
 
     form::TSettingsForm& m_form;
     QList<TBoundWidget*> m_widgets;
     QHash<QString, TBoundWidget*> m_byName;
     QHash<QString, QGroupBox*> m_groups;
     QList<TDisplayPreview*> m_previews;
-    bool m_lock = false;   // a commit runs, or the form's values are being shown
-    bool m_closed = false; // focus changes while closing commit nothing
+    TEditHistory* m_history = nullptr;
+    int m_historyWidth = 0; // what showing the undo list added to the window's width
+    bool m_lock = false;    // a commit runs, or the form's values are being shown
+    bool m_closed = false;  // focus changes while closing commit nothing
     std::unique_ptr<TSheetExport> m_sheetExport;
 };
 

@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "form/setting_files.h"
 #include "form/settings_form.h"
+#include "form/step_names.h"
 #include "ui/common/message_boxes_ui.h"
 
 namespace tc {
@@ -73,7 +74,8 @@ class TFileButtonRow : public QWidget {
     void Load(const QString& title) {
         const QString path = Choose(false, title);
         if (path.isEmpty()) return;
-        RunEdit(m_runner, [&] { LoadSettingFile(m_buttons.file(), m_form, path); });
+        RunEdit(m_runner, StepName(title, QFileInfo(path).fileName()),
+                [&] { LoadSettingFile(m_buttons.file(), m_form, path); });
     }
 
     const TFileButtons& m_buttons;

@@ -423,7 +423,8 @@ class TestSetParamsDlg : public QObject {
     }
 
     // Through the model, as the main window runs it: OK (button, or Enter in a spin edit not yet left)
-    // stores the edits into the image; Cancel, Esc and closing the window leave it byte for byte.
+    // stores the edits into the image; Cancel, and Esc and closing the window answered No to the question
+    // they ask, leave it byte for byte.
     void editSettingsStoresOnlyOnOk_data() {
         QTest::addColumn<QString>("close");
         QTest::addColumn<bool>("stored");
@@ -444,6 +445,11 @@ class TestSetParamsDlg : public QObject {
         m.model.SetDialogs(&dialogs);
         const QByteArray before = m.model.Image;
         bool ran = false;
+        QStringList questions;
+        SetMessageHook([&](MessageKind kind, const QString& text) {
+            if (kind == MessageKind::Confirm) questions << text;
+            return false;
+        });
         QTimer::singleShot(0, this, [&] {
             auto* dlg = qobject_cast<TMK_SetParamsDlg*>(QApplication::activeModalWidget());
             QVERIFY(dlg);
@@ -473,6 +479,8 @@ class TestSetParamsDlg : public QObject {
         QCOMPARE(m.model.EditSettings(), stored);
         QVERIFY(ran);
         m.model.SetDialogs(nullptr);
+        const bool asks = close == QLatin1String("esc") || close == QLatin1String("close");
+        QCOMPARE(questions.size(), asks ? 1 : 0);
         if (!stored) {
             QCOMPARE(FirstDifference(m.model.Image, before), QString());
             for (int k = 0; k <= 10; ++k)
