@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 namespace tc::cli {
 
@@ -44,6 +45,11 @@ struct Command {
 
 // Returns true so it can initialise a static: static bool reg = Register({...});
 bool Register(const Command& command);
+// Every registered command by name.
+std::map<QString, Command>& Registry();
+// Runs the command on the arguments after its name; the exit status, with usage errors (2) and failures (1)
+// written to standard error.
+int RunCommand(const Command& command, const QStringList& args);
 
 // Writes UTF-8 text to standard output / error.
 void Out(const QString& text);

@@ -157,6 +157,23 @@ void SavePng(const QImage& image, const QString& path) {
 }
 
 int Run(const Args& args) {
+    QString out;
+    const QImage image = RenderImage(args, &out);
+    SavePng(image, out);
+    return 0;
+}
+
+const bool Registered =
+    Register({"render",
+              "render FILE.ordvp|--new --screen SCREEN [--scheme day|night] [--lang ru|en] -o OUT.png  "
+              "(screens: param:ID, x4:S, x6:S, x7:S, x9:S, x3:S, x1[:N], graph:S, arrows:S, arrows2:S, menu, "
+              "info-panel, osc [--offset N] [--time-scale T] [--volt-scale V]; "
+              "S counts from 1)",
+              Run});
+
+} // namespace
+
+QImage RenderImage(const Args& args, QString* out) {
     const bool fresh = args.has(QStringLiteral("new"));
     const QString path = args.positional().value(0);
     if (fresh == !path.isEmpty()) throw UsageError{QStringLiteral("give a settings file or --new, not both")};
@@ -176,7 +193,7 @@ int Run(const Args& args) {
         throw UsageError{QStringLiteral("--scheme is day or night, not \"%1\"").arg(scheme)};
     // Texts of the parameters are taken in the language in force when the registry is built.
     ReadLanguage(args);
-    const QString out = args.value(QStringLiteral("o"));
+    if (out) *out = args.value(QStringLiteral("o"));
 
     TMK model;
     if (!path.isEmpty()) LoadModelFromFileWarning(model, path, args);
@@ -187,19 +204,8 @@ int Run(const Args& args) {
     const TRenderRequest request{
         model, session.Context(), model.PreviewScheme, IsEnglish(), wanted.section(':', 1), args,
     };
-    SavePng(screen->draw(request), out);
-    return 0;
+    return screen->draw(request);
 }
-
-const bool Registered =
-    Register({"render",
-              "render FILE.ordvp|--new --screen SCREEN [--scheme day|night] [--lang ru|en] -o OUT.png  "
-              "(screens: param:ID, x4:S, x6:S, x7:S, x9:S, x3:S, x1[:N], graph:S, arrows:S, arrows2:S, menu, "
-              "info-panel, osc [--offset N] [--time-scale T] [--volt-scale V]; "
-              "S counts from 1)",
-              Run});
-
-} // namespace
 
 bool RegisterRenderScreen(const TRenderScreen& screen) {
     Screens().push_back(screen);

@@ -33,4 +33,8 @@ struct TRenderScreen {
 
 bool RegisterRenderScreen(const TRenderScreen& screen);
 
+// The picture "render" draws for its command line; with out, also the -o file it is to be saved to, asked for
+// after the other options and before the file is read, so usage errors come in the command's order.
+QImage RenderImage(const Args& args, QString* out = nullptr);
+
 } // namespace tc::cli

@@ -116,7 +116,8 @@ class TKS_RS_Base : public TKSBaseInterface {
     // Waits until at least one byte is there or the deadline passes, keeping the user interface alive
     // without spinning; returns the number of bytes read (0 at the deadline), at most max. A port that
     // goes away (unplugged) is closed and reported with the no-link error.
-    int ReadSome(uint8_t* dst, int max, const QDeadlineTimer& deadline);
+    // Virtual so that a byte source other than a port can stand in for the line.
+    virtual int ReadSome(uint8_t* dst, int max, const QDeadlineTimer& deadline);
     void WritePort(const uint8_t* data, int n);
     // Waits ms milliseconds with the user interface alive.
     void Pause(int ms);
