@@ -8,6 +8,7 @@
 #include "form/form_set.h"
 #include "form/hot_menus.h"
 #include "form/tank_rules.h"
+#include "model/block_names.h"
 #include "model/edit_session.h"
 #include "model/settings_model.h"
 
@@ -364,7 +365,7 @@ QString HiddenMark(bool english) {
 
 QString BlockCaption(int block, bool english) {
     if (block < 0) return BiText("вне блоков", "outside the blocks").text(english);
-    return BiText("блок %1", "block %1").text(english).arg(block);
+    return BlockName(block, english);
 }
 
 } // namespace tc::form

@@ -35,8 +35,12 @@ BiText BlockMeaning(int block) {
 }
 
 QString BlockName(int block) {
-    return BlockMeaning(block).text() + QStringLiteral(" (") +
-           BiText("блок %1", "block %1").text().arg(block) + ')';
+    return BlockName(block, IsEnglish());
+}
+
+QString BlockName(int block, bool english) {
+    return BlockMeaning(block).text(english) + QStringLiteral(" (") +
+           BiText("блок %1", "block %1").text(english).arg(block) + ')';
 }
 
 } // namespace tc

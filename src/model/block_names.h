@@ -11,5 +11,6 @@ namespace tc {
 BiText BlockMeaning(int block);
 // The meaning followed by the block number: "display settings (block 9)".
 QString BlockName(int block);
+QString BlockName(int block, bool english);
 
 } // namespace tc
