@@ -199,6 +199,38 @@ class TestSettingsDiff : public QObject {
         QCOMPARE(device.outText(), file.outText());
     }
 
+    // Bytes no control edits are summarised by the block that holds them, named by what it holds.
+    void unEditedBytesSummarisedByBlock_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("en") << "en"
+                            << "  engine fault journal (block 12): 1 bytes differ";
+        QTest::newRow("ru") << "ru"
+                            << "  журнал ошибок ЭБУ (блок 12): ";
+    }
+    void unEditedBytesSummarisedByBlock() {
+        QFETCH(QString, lang);
+        QFETCH(QString, line);
+        const QString a = DeviceFile("journal-a.ordvp", kCar, 0, 3);
+        TSettingsFileContents contents = ReadSettingsFile(a);
+        const TBlockDescriptor journal = TImageHeader::FromImage(contents.Image).Blocks[12];
+        QVERIFY(journal.DataInside(contents.Image.size()) && journal.DataLength() > 10);
+        contents.Image[journal.Position() + 10] = char(contents.Image[journal.Position() + 10] ^ 0x5A);
+        const QString b = path("journal-b.ordvp");
+        WriteSettingsFile(b, contents.ModelCode, contents.Image);
+
+        const TCliRun text = RunCli({"diff", a, b, "--lang", lang});
+        QCOMPARE(text.exitCode, 1);
+        QVERIFY2(text.outText().contains(line), qPrintable(text.outText()));
+        const TCliRun json = RunCli({"diff", a, b, "--format", "json", "--lang", lang});
+        QCOMPARE(json.exitCode, 1);
+        QVERIFY(Controls(json.out).isEmpty());
+        const QJsonArray all = QJsonDocument::fromJson(json.out).array();
+        QCOMPARE(all.size(), 1);
+        QCOMPARE(all[0].toObject().value("block").toInt(), 12);
+        QCOMPARE(all[0].toObject().value("bytes").toInt(), 1);
+    }
+
     void trouble_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("one file") << QStringList{"diff", "ONE"};
