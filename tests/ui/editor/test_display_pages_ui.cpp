@@ -27,6 +27,7 @@
 #include "model/edit_session.h"
 #include "preview/colours.h"
 #include "support/bytes_compare.h"
+#include "support/editor_dialog_ui.h"
 #include "support/editor_model.h"
 #include "ui/common/message_boxes_ui.h"
 #include "ui/editor/bound_widget.h"
@@ -42,35 +43,6 @@ using namespace tc::test;
 namespace {
 
 constexpr uint16_t kPanelHybrid = 0x8003; // a hybrid with the info panel
-
-struct TOpen {
-    explicit TOpen(TMK& model) : session(model, TEditKind::Settings), form(session), dlg(form) {}
-    TEditSession session;
-    TSettingsForm form;
-    TMK_SetParamsDlg dlg;
-};
-
-template <typename T = QWidget> T* Child(QWidget& parent, const QString& name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w) qFatal("no widget %s", qPrintable(name));
-    return w;
-}
-
-bool Shown(QDialog& dlg) {
-    dlg.show();
-    dlg.activateWindow();
-    return QTest::qWaitForWindowActive(&dlg);
-}
-
-// Makes every page control on the way to `w` show the page that holds it.
-void Reveal(QWidget* w) {
-    for (QWidget* child = w; child; child = child->parentWidget()) {
-        QWidget* parent = child->parentWidget();
-        if (auto* stack = parent ? qobject_cast<QTabWidget*>(parent->parentWidget()) : nullptr)
-            stack->setCurrentWidget(child);
-    }
-    QApplication::processEvents();
-}
 
 // Runs `answer` on the popup or modal window that `open` brings up, once it is shown.
 void WhenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& answer) {

@@ -29,6 +29,7 @@
 #include "form/settings_form.h"
 #include "model/edit_session.h"
 #include "support/bytes_compare.h"
+#include "support/editor_dialog_ui.h"
 #include "support/editor_model.h"
 #include "support/shots.h"
 #include "ui/app/model_dialogs_ui.h"
@@ -69,35 +70,6 @@ struct TFixture : TEditorModel {
         SetU16(9, 126, 2);
     }
 };
-
-struct TOpen {
-    explicit TOpen(TMK& model) : session(model, TEditKind::Settings), form(session), dlg(form) {}
-    TEditSession session;
-    TSettingsForm form;
-    TMK_SetParamsDlg dlg;
-};
-
-template <typename T = QWidget> T* Child(QWidget& parent, const QString& name) {
-    T* w = parent.findChild<T*>(name);
-    if (!w) qFatal("no widget %s", qPrintable(name));
-    return w;
-}
-
-bool Shown(QDialog& dlg) {
-    dlg.show();
-    dlg.activateWindow();
-    return QTest::qWaitForWindowActive(&dlg);
-}
-
-// Makes every page control on the way to `w` show the page that holds it.
-void Reveal(QWidget* w) {
-    for (QWidget* child = w; child; child = child->parentWidget()) {
-        QWidget* parent = child->parentWidget();
-        if (auto* stack = parent ? qobject_cast<QTabWidget*>(parent->parentWidget()) : nullptr)
-            stack->setCurrentWidget(child);
-    }
-    QApplication::processEvents();
-}
 
 void Click(QAbstractButton* b) {
     Reveal(b);

@@ -15,6 +15,7 @@
 #include "model/edit_session.h"
 #include "model/settings_file.h"
 #include "support/clipped_ui.h"
+#include "support/editor_dialog_ui.h"
 #include "support/editor_model.h"
 #include "support/shots.h"
 #include "ui/common/message_boxes_ui.h"
@@ -28,13 +29,6 @@ using namespace tc::test;
 namespace {
 
 constexpr uint16_t kPanelHybrid = 0x8003;
-
-struct TOpen {
-    explicit TOpen(TMK& model) : session(model, TEditKind::Settings), form(session), dlg(form) {}
-    TEditSession session;
-    TSettingsForm form;
-    TMK_SetParamsDlg dlg;
-};
 
 // The page controls inside a page, outermost first (layout sub-pages, colour previews).
 QList<QTabWidget*> InnerTabs(QWidget* page) {

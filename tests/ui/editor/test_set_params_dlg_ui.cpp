@@ -25,6 +25,7 @@
 #include "model/settings_file.h"
 #include "support/bytes_compare.h"
 #include "support/clipped_ui.h"
+#include "support/editor_dialog_ui.h"
 #include "support/editor_model.h"
 #include "support/shots.h"
 #include "ui/app/model_dialogs_ui.h"
@@ -54,29 +55,10 @@ struct Quiet : TEditorModel {
 };
 
 // The dialog shown on a form over the model, as the editor opens it.
-struct TOpen {
-    explicit TOpen(TMK& model) : session(model, TEditKind::Settings), form(session), dlg(form) {}
-    TEditSession session;
-    TSettingsForm form;
-    TMK_SetParamsDlg dlg;
-};
-
-template <typename T = QWidget> T* Child(QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(QLatin1String(name));
-    if (!w) qFatal("no widget %s", name);
-    return w;
-}
-
 // Makes the page holding `w` the current one, so the widget can take the focus.
 void ShowPageOf(TMK_SetParamsDlg& dlg, QWidget* w) {
     for (int i = 0; i < dlg.pcMain->count(); ++i)
         if (dlg.pcMain->widget(i)->isAncestorOf(w)) dlg.pcMain->setCurrentIndex(i);
-}
-
-bool Shown(TMK_SetParamsDlg& dlg) {
-    dlg.show();
-    dlg.activateWindow();
-    return QTest::qWaitForWindowActive(&dlg);
 }
 
 // Types `text` over the spin edit's contents; the focus stays in it.
