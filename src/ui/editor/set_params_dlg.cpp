@@ -124,6 +124,11 @@ TMK_SetParamsDlg::~TMK_SetParamsDlg() {
     m_closed = true;
     for (TBoundWidget* w : std::as_const(m_widgets))
         w->disconnect(this);
+    // The history's stack signals as it empties, and this dialog's own part is gone by the time QObject
+    // deletes the children: nothing of it may reach this dialog any more.
+    m_history->Stack()->disconnect(this);
+    m_history->disconnect(this);
+    delete std::exchange(m_history, nullptr);
 }
 
 void TMK_SetParamsDlg::BuildHistory() {
