@@ -25,6 +25,15 @@ void StartCopy(QProcess& p, const QString& program, const QStringList& args = {}
     p.start();
 }
 
+// Starts a copy that will hold the lock, and waits until it listens: it writes its settings file only at
+// its first show, after it took the lock and began listening, so one left by an earlier copy is removed.
+void StartFirstCopy(QProcess& p, const QString& program, const QString& ini, const QStringList& args = {}) {
+    QFile::remove(ini);
+    StartCopy(p, program, args);
+    QVERIFY(p.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ini), 15000);
+}
+
 void Stop(QProcess& p) {
     if (p.state() == QProcess::NotRunning) return;
     p.kill();
@@ -50,10 +59,8 @@ class TestSingleInstance : public QObject {
 
     void secondCopyEndsSilentlyAndTouchesNothing() {
         QProcess first;
-        StartCopy(first, m_program);
-        QVERIFY(first.waitForStarted(5000));
-        // The first copy creates its settings file beside it when its window shows.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_ini), 15000);
+        StartFirstCopy(first, m_program, m_ini);
+        if (QTest::currentTestFailed()) return;
         const QByteArray before = tc::test::ReadRaw(m_ini);
         const QDateTime modified = QFileInfo(m_ini).lastModified();
 
@@ -150,9 +157,8 @@ class TestSingleInstance : public QObject {
     // copy ends at once without touching the settings file.
     void secondStartHandsItsFileOver() {
         QProcess first;
-        StartCopy(first, m_program);
-        QVERIFY(first.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_ini), 15000);
+        StartFirstCopy(first, m_program, m_ini);
+        if (QTest::currentTestFailed()) return;
         const QByteArray before = tc::test::ReadRaw(m_ini);
         const QString file = m_dir.filePath(QStringLiteral("handed.ordvp"));
         WriteSettingsFile(file, 1, tc::test::MakeImage(8128, tc::test::StandardLayout()));
@@ -175,9 +181,8 @@ class TestSingleInstance : public QObject {
         const QString odd = m_dir.filePath(QStringLiteral("odd.ordvp"));
         QVERIFY(tc::test::WriteRaw(odd, QByteArray("not settings at all")));
         QProcess first;
-        StartCopy(first, m_program, {odd});
-        QVERIFY(first.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_ini), 15000);
+        StartFirstCopy(first, m_program, m_ini, {odd});
+        if (QTest::currentTestFailed()) return;
         QTest::qWait(1500);
 
         QProcess second;
