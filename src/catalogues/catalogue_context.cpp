@@ -1,17 +1,69 @@
 #include "catalogues/catalogue_context.h"
 
+#include <algorithm>
+#include <mutex>
+#include <tuple>
+
+#include "common/language.h"
+
 namespace tc {
+
+namespace {
+
+std::shared_ptr<const TCatalogueContext::TLists> BuildLists(const TDeviceCaps& caps) {
+    auto lists = std::make_shared<TCatalogueContext::TLists>();
+    lists->prots = BuildProtList(caps);
+    lists->menuItems = MenuItemsFor(caps);
+    return lists;
+}
+
+// Every model load and editor opening asks for a context, and building its protocol list is most of the
+// cost; a device's lists are the same each time for one language. Only the last few are kept, so a run of
+// odd files cannot make the cache grow without end.
+class TListCache {
+  public:
+    using TKey = std::tuple<uint16_t, uint8_t, bool>;
+
+    std::shared_ptr<const TCatalogueContext::TLists> Get(const TKey& key, const TDeviceCaps& caps) {
+        std::lock_guard lock(m_mutex);
+        auto hit =
+            std::find_if(m_entries.begin(), m_entries.end(), [&](const auto& e) { return e.first == key; });
+        if (hit != m_entries.end()) {
+            std::rotate(m_entries.begin(), hit, hit + 1); // most recent first
+            return m_entries.front().second;
+        }
+        auto lists = BuildLists(caps);
+        if (m_entries.size() == Capacity) m_entries.pop_back();
+        m_entries.insert(m_entries.begin(), {key, lists});
+        return lists;
+    }
+
+  private:
+    static constexpr size_t Capacity = 8;
+    std::mutex m_mutex;
+    std::vector<std::pair<TKey, std::shared_ptr<const TCatalogueContext::TLists>>> m_entries;
+};
+
+const TCatalogueContext::TLists& NoLists() {
+    static const TCatalogueContext::TLists none;
+    return none;
+}
+
+} // namespace
 
 TCatalogueContext TCatalogueContext::ForCaps(const TDeviceCaps& caps) {
     TCatalogueContext c;
     c.m_caps = caps;
-    c.m_prots = BuildProtList(c.m_caps);
-    c.m_menuItems = MenuItemsFor(c.m_caps);
+    c.m_lists = BuildLists(c.m_caps);
     return c;
 }
 
 TCatalogueContext TCatalogueContext::For(uint16_t modelCode, uint8_t hardwareVariant) {
-    return ForCaps(DeviceCapsFor(modelCode, hardwareVariant));
+    static TListCache cache;
+    TCatalogueContext c;
+    c.m_caps = DeviceCapsFor(modelCode, hardwareVariant);
+    c.m_lists = cache.Get({modelCode, hardwareVariant, IsEnglish()}, c.m_caps);
+    return c;
 }
 
 TCatalogueContext TCatalogueContext::For(uint16_t modelCode, uint8_t hardwareVariant, int protIndex) {
@@ -20,24 +72,32 @@ TCatalogueContext TCatalogueContext::For(uint16_t modelCode, uint8_t hardwareVar
     return c;
 }
 
+const TProtList& TCatalogueContext::Prots() const {
+    return m_lists ? m_lists->prots : NoLists().prots;
+}
+
+const std::vector<TMKMenuItem>& TCatalogueContext::MenuItems() const {
+    return m_lists ? m_lists->menuItems : NoLists().menuItems;
+}
+
 const TProtBase* TCatalogueContext::CurrentProt() const {
-    return m_current < 0 ? nullptr : m_prots.Items(m_current);
+    return m_current < 0 ? nullptr : Prots().Items(m_current);
 }
 
 void TCatalogueContext::SelectProt(int index) {
     m_current = -1;
-    m_prots.Items(index); // throws past the end
+    Prots().Items(index); // throws past the end
     m_current = index;
 }
 
 const TMKMenuItem* TCatalogueContext::FindMenuItemByKey(const QString& key) const {
-    for (const auto& item : m_menuItems)
+    for (const auto& item : MenuItems())
         if (item.Key == key) return &item;
     return nullptr;
 }
 
 const TMKMenuItem* TCatalogueContext::FindMenuItemByCode(uint16_t code) const {
-    for (const auto& item : m_menuItems)
+    for (const auto& item : MenuItems())
         if (item.Code == code) return &item;
     return nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "catalogues/device_caps.h"
@@ -16,7 +17,8 @@ class TCatalogueContext {
     // No device: an empty capability set, no protocols, no menu items.
     TCatalogueContext() = default;
     // Capability set and model name for (model code, variant), the protocol list in its fixed order and the
-    // device menu items, with texts in the language in force now; no protocol selected.
+    // device menu items, with texts in the language in force now; no protocol selected. The lists are built
+    // once per (model code, variant, language) among the last few asked for and shared read-only.
     static TCatalogueContext For(uint16_t modelCode, uint8_t hardwareVariant);
     // The same with protIndex selected (RangeError "List index out of bounds (%d)" past the end).
     static TCatalogueContext For(uint16_t modelCode, uint8_t hardwareVariant, int protIndex);
@@ -27,7 +29,7 @@ class TCatalogueContext {
     TCatalogueContext& operator=(TCatalogueContext&&) noexcept = default;
 
     const TDeviceCaps& Caps() const { return m_caps; }
-    const TProtList& Prots() const { return m_prots; }
+    const TProtList& Prots() const;
     // nullptr when none is selected.
     const TProtBase* CurrentProt() const;
     // -1 when none is selected.
@@ -35,16 +37,21 @@ class TCatalogueContext {
     // RangeError past the end, and then none is selected; the list itself is unchanged.
     void SelectProt(int index);
 
-    const std::vector<TMKMenuItem>& MenuItems() const { return m_menuItems; }
+    const std::vector<TMKMenuItem>& MenuItems() const;
     // First match (Key compared case-sensitively), or nullptr; valid as long as this context.
     const TMKMenuItem* FindMenuItemByKey(const QString& key) const;
     const TMKMenuItem* FindMenuItemByCode(uint16_t code) const;
 
+    // What a context built for one capability set and language holds; never changed once built.
+    struct TLists {
+        TProtList prots;
+        std::vector<TMKMenuItem> menuItems;
+    };
+
   private:
     TDeviceCaps m_caps;
-    TProtList m_prots;
+    std::shared_ptr<const TLists> m_lists; // null: no device
     int m_current = -1;
-    std::vector<TMKMenuItem> m_menuItems;
 };
 
 } // namespace tc

@@ -1,13 +1,26 @@
 #include "cli/json_out.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace tc::cli {
 
-QString JsonQuote(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 2);
-    out += '"';
+namespace {
+
+bool NeedsEscape(QChar ch) {
+    return ch.unicode() < 0x20 || ch == u'"' || ch == u'\\';
+}
+
+} // namespace
+
+void AppendJsonQuoted(QString& out, QStringView text) {
+    out += u'"';
+    // Most texts need no escape: appended whole.
+    if (std::none_of(text.begin(), text.end(), NeedsEscape)) {
+        out += text;
+        out += u'"';
+        return;
+    }
     for (QChar ch : text) {
         switch (ch.unicode()) {
         case '"':
@@ -38,7 +51,13 @@ QString JsonQuote(const QString& text) {
                 out += ch;
         }
     }
-    out += '"';
+    out += u'"';
+}
+
+QString JsonQuote(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 2);
+    AppendJsonQuoted(out, text);
     return out;
 }
 
@@ -58,13 +77,32 @@ JsonObject& JsonObject::addNull(const char* key) {
     return addRaw(key, QStringLiteral("null"));
 }
 
+QString& JsonObject::member(const char* key) {
+    if (!m_members.isEmpty()) m_members += QLatin1String(", ");
+    const QLatin1String latin(key);
+    // Keys are the program's own plain names; anything else goes the long way.
+    if (std::all_of(latin.begin(), latin.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+        })) {
+        m_members += u'"';
+        m_members += latin;
+        m_members += u'"';
+    } else {
+        AppendJsonQuoted(m_members, QString::fromUtf8(key));
+    }
+    m_members += QLatin1String(": ");
+    return m_members;
+}
+
 JsonObject& JsonObject::addRaw(const char* key, const QString& json) {
-    m_members << JsonQuote(QString::fromUtf8(key)) + QLatin1String(": ") + json;
+    member(key) += json;
     return *this;
 }
 
 JsonObject& JsonObject::add(const char* key, const QString& value) {
-    return addRaw(key, JsonQuote(value));
+    AppendJsonQuoted(member(key), value);
+    return *this;
 }
 JsonObject& JsonObject::add(const char* key, long long value) {
     return addRaw(key, QString::number(value));
@@ -80,28 +118,33 @@ JsonObject& JsonObject::add(const char* key, const JsonArray& value) {
 }
 
 QString JsonObject::text() const {
-    return '{' + m_members.join(QLatin1String(", ")) + '}';
+    return u'{' + m_members + u'}';
+}
+
+QString& JsonArray::next() {
+    if (!m_items.isEmpty()) m_items += QLatin1String(", ");
+    return m_items;
 }
 
 JsonArray& JsonArray::add(const QString& value) {
-    m_items << JsonQuote(value);
+    AppendJsonQuoted(next(), value);
     return *this;
 }
 JsonArray& JsonArray::add(long long value) {
-    m_items << QString::number(value);
+    next() += QString::number(value);
     return *this;
 }
 JsonArray& JsonArray::add(const JsonObject& value) {
-    m_items << value.text();
+    next() += value.text();
     return *this;
 }
 JsonArray& JsonArray::add(const JsonArray& value) {
-    m_items << value.text();
+    next() += value.text();
     return *this;
 }
 
 QString JsonArray::text() const {
-    return '[' + m_items.join(QLatin1String(", ")) + ']';
+    return u'[' + m_items + u']';
 }
 
 } // namespace tc::cli

@@ -8,6 +8,8 @@ namespace tc::cli {
 
 // A JSON string literal (quotes and escapes included); non-ASCII text stays as UTF-8 characters.
 QString JsonQuote(const QString& text);
+// The same literal appended to out.
+void AppendJsonQuoted(QString& out, QStringView text);
 // A number with exactly `decimals` decimals; never "-0".
 QString JsonNumber(double value, int decimals);
 
@@ -30,7 +32,9 @@ class JsonObject {
     QString text() const; // {"a": 1, "b": "x"}
 
   private:
-    QStringList m_members;
+    QString& member(const char* key); // m_members, with the separator and the key for one more member
+    // The members written so far, each added straight to one text: the editor's state has thousands.
+    QString m_members;
 };
 
 class JsonArray {
@@ -44,7 +48,8 @@ class JsonArray {
     QString text() const; // [1, "x", {...}]
 
   private:
-    QStringList m_items;
+    QString& next(); // m_items, with the separator for one more item
+    QString m_items;
 };
 
 } // namespace tc::cli

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,10 +18,11 @@ QByteArray ReadWholeFile(const QString& path, qsizetype maxSize) {
         throw Error(
             tr2("Не удалось открыть файл \"%1\": %2", "Cannot open the file \"%1\": %2")
                 .arg(path, QFileInfo(path).isDir() ? tr2("это папка", "it is a folder") : f.errorString()));
-    // Read at most one byte more than allowed, so an oversized or endless source is refused, never swallowed.
+    // Read at most one byte more than allowed, so an oversized or endless source is refused, never swallowed;
+    // in pieces, so a small file does not cost a buffer of the largest allowed size.
     QByteArray data;
     while (data.size() <= maxSize) {
-        const QByteArray chunk = f.read(maxSize + 1 - data.size());
+        const QByteArray chunk = f.read(std::min<qsizetype>(maxSize + 1 - data.size(), 64 * 1024));
         if (chunk.isEmpty()) break;
         data += chunk;
     }

@@ -86,6 +86,9 @@ TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_bloc
             m_controls.push_back(std::move(c));
         }
     }
+    // The rules look controls up by name hundreds of times per opening.
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        m_index.emplace(m_controls[i].row->name, i);
     // The capability rules first, then the values (radio groups and click check boxes commit here), then the
     // protocol page; the injector rule of the opening has the last word on the injector controls.
     Refresh();
@@ -110,16 +113,29 @@ QString TSettingsForm::Caption(const TPage& page) const {
     return page.row->caption.text(m_ctx.english);
 }
 
+size_t TSettingsForm::IndexOf(QAnyStringView name) const {
+    return name.visit([this](auto view) -> size_t {
+        // Names are plain ASCII: spelt in Latin-1 or UTF-8 they are their bytes.
+        if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return IndexOf(view.toUtf8());
+        } else {
+            const auto it = m_index.find(
+                std::string_view(reinterpret_cast<const char*>(view.data()), size_t(view.size())));
+            return it == m_index.end() ? m_controls.size() : it->second;
+        }
+    });
+}
+
 const TControl* TSettingsForm::Find(QAnyStringView name) const {
-    for (const TControl& c : m_controls)
-        if (name == QLatin1String(c.row->name)) return &c;
-    return nullptr;
+    const size_t i = IndexOf(name);
+    return i < m_controls.size() ? &m_controls[i] : nullptr;
 }
 
 TControl& TSettingsForm::Control(const char* name) {
-    for (TControl& c : m_controls)
-        if (qstrcmp(c.row->name, name) == 0) return c;
-    throw Error(QStringLiteral("The editor has no control %1").arg(QLatin1String(name)));
+    const size_t i = IndexOf(name);
+    if (i == m_controls.size())
+        throw Error(QStringLiteral("The editor has no control %1").arg(QLatin1String(name)));
+    return m_controls[i];
 }
 
 bool TSettingsForm::GroupVisible(const char* group) const {

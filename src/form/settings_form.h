@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/errors.h"
@@ -142,6 +144,7 @@ class TSettingsForm {
   private:
     void Refresh();
     void LoadValue(TControl& c);
+    size_t IndexOf(QAnyStringView name) const; // m_controls.size() when there is none
     TValue Checked(const TControl& c, const TValue& value) const;
 
     TEditSession& m_session;
@@ -150,6 +153,7 @@ class TSettingsForm {
     std::vector<TPage> m_pages;
     std::vector<std::pair<const TGroupRow*, bool>> m_groups;
     std::vector<TControl> m_controls;
+    std::unordered_map<std::string_view, size_t> m_index; // name -> position in m_controls; first wins
     const TPageRow* m_active = nullptr;
     bool m_refreshing = false;
 };

@@ -62,6 +62,29 @@ class TestCatalogueContext : public QObject {
         QCOMPARE(car.FindMenuItemByCode(1)->Caption, QString::fromUtf8("Вирт. замок Вкл/Откл"));
         QCOMPARE(hybrid.FindMenuItemByCode(1)->Caption, QStringLiteral("Virtual Lock On/Off"));
     }
+
+    // The lists are built once per device and language: asked again, the same device in the same language
+    // shares them, in the other language gets its texts, and after many other devices is built anew alike.
+    void listsFollowDeviceAndLanguage() {
+        const TCatalogueContext ru = TCatalogueContext::For(0x0001, 0);
+        QCOMPARE(&TCatalogueContext::For(0x0001, 0).Prots(), &ru.Prots());
+        SetEnglish(true);
+        const TCatalogueContext en = TCatalogueContext::For(0x0001, 0);
+        QVERIFY(&en.Prots() != &ru.Prots());
+        QCOMPARE(en.FindMenuItemByCode(1)->Caption, QStringLiteral("Virtual Lock On/Off"));
+        QCOMPARE(ru.FindMenuItemByCode(1)->Caption, QString::fromUtf8("Вирт. замок Вкл/Откл"));
+        QCOMPARE(TCatalogueContext::For(0x8003, 0).Caps().IsHybridModel, true);
+        QCOMPARE(TCatalogueContext::For(0x0001, 0).Caps().IsHybridModel, false);
+
+        for (uint8_t variant = 0; variant < 40; ++variant)
+            TCatalogueContext::For(uint16_t(0x0100 + variant), variant);
+        SetEnglish(false);
+        const TCatalogueContext again = TCatalogueContext::For(0x0001, 0);
+        QCOMPARE(again.Prots().Count(), ru.Prots().Count());
+        for (int i = 0; i < ru.Prots().Count(); ++i)
+            QCOMPARE(again.Prots().Items(i)->Name, ru.Prots().Items(i)->Name);
+        QCOMPARE(again.FindMenuItemByCode(1)->Caption, QString::fromUtf8("Вирт. замок Вкл/Откл"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCatalogueContext)

@@ -74,7 +74,7 @@ class TestSettingsDiff : public QObject {
         QFETCH(uint16_t, code);
         QFETCH(int, variant);
         const QString a = DeviceFile("self.ordvp", code, uint8_t(variant), 7);
-        for (const QString& format : {"text", "json"}) {
+        for (const char* format : {"text", "json"}) {
             const TCliRun r = RunCli({"diff", a, a, "--format", format});
             QCOMPARE(r.exitCode, 0);
             QCOMPARE(r.outText().trimmed(),
