@@ -1,6 +1,5 @@
 #include "cli/json_out.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace tc::cli {
@@ -64,8 +63,9 @@ QString JsonQuote(const QString& text) {
 QString JsonNumber(double value, int decimals) {
     QString text = QString::number(value, 'f', decimals);
     // A value that rounds to zero from below prints as zero, not "-0.0".
-    static const QRegularExpression negativeZero(QStringLiteral("^-0(\\.0*)?$"));
-    if (negativeZero.match(text).hasMatch()) text.remove(0, 1);
+    if (text.startsWith(u'-') &&
+        std::all_of(text.begin() + 1, text.end(), [](QChar c) { return c == u'0' || c == u'.'; }))
+        text.remove(0, 1);
     return text;
 }
 

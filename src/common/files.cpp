@@ -19,10 +19,14 @@ QByteArray ReadWholeFile(const QString& path, qsizetype maxSize) {
             tr2("Не удалось открыть файл \"%1\": %2", "Cannot open the file \"%1\": %2")
                 .arg(path, QFileInfo(path).isDir() ? tr2("это папка", "it is a folder") : f.errorString()));
     // Read at most one byte more than allowed, so an oversized or endless source is refused, never swallowed;
-    // in pieces, so a small file does not cost a buffer of the largest allowed size.
+    // a file's own size (plus the byte that shows its end) first, so a small file does not cost a buffer of
+    // the largest allowed size.
+    const qsizetype expected = f.isSequential() ? 0 : f.size();
     QByteArray data;
     while (data.size() <= maxSize) {
-        const QByteArray chunk = f.read(std::min<qsizetype>(maxSize + 1 - data.size(), 64 * 1024));
+        if (expected > 0 && f.atEnd()) break; // not for files that say 0 and have more (/proc)
+        const qsizetype want = expected > data.size() ? expected - data.size() + 1 : 64 * 1024;
+        const QByteArray chunk = f.read(std::min(maxSize + 1 - data.size(), want));
         if (chunk.isEmpty()) break;
         data += chunk;
     }

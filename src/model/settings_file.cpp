@@ -1,5 +1,6 @@
 #include "model/settings_file.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/bytes.h"
@@ -35,8 +36,12 @@ uint8_t ScrambleByte(qsizetype imageIndex) {
 
 void ScrambleImage(QByteArray& bytes) {
     char* p = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        p[i] = char(uint8_t(p[i]) ^ ScrambleByte(i));
+    // A table's length at a time, so no byte pays for a division.
+    for (qsizetype start = 0; start < bytes.size(); start += ScrambleTableSize) {
+        const qsizetype count = std::min<qsizetype>(ScrambleTableSize, bytes.size() - start);
+        for (qsizetype j = 0; j < count; ++j)
+            p[start + j] = char(uint8_t(p[start + j]) ^ kScrambleTable[size_t(j)]);
+    }
 }
 
 QByteArray EncodeSettingsFile(uint16_t modelCode, const QByteArray& image) {

@@ -16,12 +16,20 @@ QRgb TPreviewCanvas::Screen(uint16_t colour) {
     return ColourToScreen(colour);
 }
 
-void TPreviewCanvas::Plot(int x, int y, QRgb rgb) {
-    if (x < 0 || y < 0 || x >= Width || y >= Height) return;
-    uchar* p = Image.scanLine(y) + 3 * x;
+uchar* TPreviewCanvas::Row(int y) {
+    return y < 0 || y >= Height ? nullptr : Image.scanLine(y);
+}
+
+void TPreviewCanvas::Put(uchar* row, int x, QRgb rgb) {
+    if (!row || x < 0 || x >= Width) return;
+    uchar* p = row + 3 * x;
     p[0] = uchar(qRed(rgb));
     p[1] = uchar(qGreen(rgb));
     p[2] = uchar(qBlue(rgb));
+}
+
+void TPreviewCanvas::Plot(int x, int y, QRgb rgb) {
+    Put(Row(y), x, rgb);
 }
 
 void TPreviewCanvas::ClearCanvas(uint16_t colour) {
@@ -36,15 +44,18 @@ void TPreviewCanvas::FillBox(int w, int h) {
     if (OriginY + h > Height) h = Height - OriginY;
     if (OriginX + w > Width) w = Width - OriginX;
     const QRgb rgb = Screen(Background);
-    for (int j = 0; j < h; ++j)
+    for (int j = 0; j < h; ++j) {
+        uchar* row = Row(OriginY + j);
         for (int i = 0; i < w; ++i)
-            Plot(OriginX + i, OriginY + j, rgb);
+            Put(row, OriginX + i, rgb);
+    }
 }
 
 void TPreviewCanvas::DrawHLine(int x1, int x2, int y) {
     const QRgb rgb = Screen(Foreground);
+    uchar* row = Row(OriginY + y);
     for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-        Plot(OriginX + x, OriginY + y, rgb);
+        Put(row, OriginX + x, rgb);
 }
 
 void TPreviewCanvas::DrawVLine(int x, int y1, int y2) {
@@ -71,8 +82,9 @@ void TPreviewCanvas::DrawPicture(int x, int y, const QImage& picture) {
     const QRgb rgb = Screen(Foreground);
     for (int j = 0; j < pic.height(); ++j) {
         const QRgb* line = reinterpret_cast<const QRgb*>(pic.constScanLine(j));
+        uchar* row = Row(OriginY + y + j);
         for (int i = 0; i < pic.width(); ++i)
-            if (line[i] & 0xFFFFFF) Plot(OriginX + x + i, OriginY + y + j, rgb);
+            if (line[i] & 0xFFFFFF) Put(row, OriginX + x + i, rgb);
     }
 }
 
@@ -101,9 +113,11 @@ void TPreviewCanvas::DrawChar(uint8_t code) {
     if (glyph < 0) return;
     const QRgb fg = Screen(Foreground), bg = Screen(Background);
     const int left = OriginX + TextColumn * f.W, top = OriginY + TextRow * f.H;
-    for (int y = 0; y < f.H; ++y)
+    for (int y = 0; y < f.H; ++y) {
+        uchar* row = Row(top + y);
         for (int x = 0; x < f.W; ++x)
-            Plot(left + x, top + y, f.Bit(glyph, x, y) ? fg : bg);
+            Put(row, left + x, f.Bit(glyph, x, y) ? fg : bg);
+    }
     ++TextColumn;
 }
 

@@ -67,6 +67,9 @@ class TPreviewCanvas {
 
   private:
     void Plot(int x, int y, QRgb rgb); // canvas coordinates
+    // Row y, or nullptr outside the canvas: looked up once per row, not per pixel.
+    uchar* Row(int y);
+    static void Put(uchar* row, int x, QRgb rgb); // nothing outside the canvas
     void Select(const TBitmapFont& font);
 
     const TBitmapFont* m_font;
