@@ -64,6 +64,12 @@ std::unique_ptr<TMeasParBase> Build(const Row& row, bool english) {
     return p;
 }
 
+std::unique_ptr<TMeasParBase> Copy(const TMeasParBase& p) {
+    if (const auto* k = dynamic_cast<const TMomentaryExpenseK*>(&p))
+        return std::make_unique<TMomentaryExpenseK>(*k);
+    return std::make_unique<TMeasParBase>(p);
+}
+
 } // namespace
 
 QString FormatStoredValue(int32_t stored, int32_t decimals, int32_t width) {
@@ -93,10 +99,19 @@ void TMomentaryExpenseK::PrepareData() {
 }
 
 TMeasParList CreateMeasuredParameters(const TDeviceCaps& caps) {
-    const bool english = IsEnglish();
+    // Every model and editor opening makes a list; the objects of a language are made from its texts once,
+    // and each list gets copies (its texts shared, not converted again), since holders may adjust them.
+    static const auto prototypes = [](bool english) {
+        TMeasParList all;
+        for (const Row& row : measpar::Table())
+            all.push_back(Build(row, english));
+        return all;
+    };
+    static const TMeasParList russian = prototypes(false), english = prototypes(true);
+    const TMeasParList& source = IsEnglish() ? english : russian;
     TMeasParList list;
-    for (const Row& row : measpar::Table())
-        if (IsPresent(row.when, caps)) list.push_back(Build(row, english));
+    for (size_t i = 0; i < source.size(); ++i)
+        if (IsPresent(measpar::Table()[i].when, caps)) list.push_back(Copy(*source[i]));
     return list;
 }
 

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "form/settings_form.h"
 #include "model/edit_session.h"
@@ -42,6 +46,32 @@ inline void Reveal(QWidget* w) {
             stack->setCurrentWidget(child);
     }
     QApplication::processEvents();
+}
+
+// Runs `answer` on the popup or modal window `find` returns, once it is shown, and again while it stays
+// open: a file dialog whose folder is still being read may let an accept pass unheard.
+inline void WhenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, find, answer] {
+        QPointer<QWidget> w = find();
+        if (!w || !w->isVisible()) return;
+        answer(w);
+        if (w && w->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start();
+}
+
+// Chooses the file in the open dialog and presses its own button. The dialog puts a chosen name into its
+// name field only while that field has no focus, and it may already have it: the focus leaves it first.
+inline void ChooseInFileDialog(QWidget* w, const QString& path) {
+    auto* fd = qobject_cast<QFileDialog*>(w);
+    QVERIFY(fd);
+    if (QWidget* focused = fd->focusWidget()) focused->clearFocus();
+    fd->selectFile(path);
+    static_cast<QDialog*>(fd)->accept();
 }
 
 } // namespace tc::test

@@ -44,20 +44,6 @@ namespace {
 
 constexpr uint16_t kPanelHybrid = 0x8003; // a hybrid with the info panel
 
-// Runs `answer` on the popup or modal window that `open` brings up, once it is shown.
-void WhenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, find, answer] {
-        QWidget* w = find();
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        answer(w);
-    });
-    poll->start();
-}
-
 // Right-clicks the preview at `at` and picks the first entry whose code differs from the ticked one;
 // returns that code (-1 when the popup had none) and the ticked code.
 std::pair<int, int> PickOther(TDisplayPreview* preview, const QPoint& at) {
@@ -355,12 +341,8 @@ class TestDisplayPagesUi : public QObject {
             QString filter;
             WhenShown([] { return QApplication::activeModalWidget(); },
                       [&](QWidget* w) {
-                          auto* fd = qobject_cast<QFileDialog*>(w);
-                          QVERIFY(fd);
-                          filter = fd->selectedNameFilter();
-                          fd->selectFile(
-                              m_dir.filePath(QStringLiteral("round"))); // the suffix comes by itself
-                          static_cast<QDialog*>(fd)->accept();          // as the dialog's own button does
+                          if (auto* fd = qobject_cast<QFileDialog*>(w)) filter = fd->selectedNameFilter();
+                          ChooseInFileDialog(w, m_dir.filePath(QStringLiteral("round"))); // suffix by itself
                       });
             QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(filter, file.filter.text(english));
@@ -379,12 +361,7 @@ class TestDisplayPagesUi : public QObject {
         Reveal(button);
         auto loadFile = [&](const QString& name) {
             WhenShown([] { return QApplication::activeModalWidget(); },
-                      [name](QWidget* w) {
-                          auto* fd = qobject_cast<QFileDialog*>(w);
-                          QVERIFY(fd);
-                          fd->selectFile(name);
-                          static_cast<QDialog*>(fd)->accept(); // as the dialog's own button does
-                      });
+                      [name](QWidget* w) { ChooseInFileDialog(w, name); });
             QTest::mouseClick(button, Qt::LeftButton);
         };
         const TBlocks before = into.model.Blocks;

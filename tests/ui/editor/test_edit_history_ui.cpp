@@ -101,20 +101,6 @@ void TypeInto(QAbstractSpinBox* spin, const QString& text) {
     QTest::keyClicks(spin, text);
 }
 
-// Runs `answer` on the popup or modal window `find` returns, once it is shown.
-void WhenShown(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, find, answer] {
-        QWidget* w = find();
-        if (!w || !w->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        answer(w);
-    });
-    poll->start();
-}
-
 // Where the two states differ, empty when they do not.
 QString StateDifference(const TSettingsForm& form, const TSettingsForm::TState& a,
                         const TSettingsForm::TState& b) {
@@ -170,12 +156,7 @@ QAction* HotMenuAction(TMK_SetParamsDlg& dlg, int row, int action, std::unique_p
 
 void LoadThroughButton(TMK_SetParamsDlg& dlg, const char* button, const QString& path) {
     WhenShown([] { return QApplication::activeModalWidget(); },
-              [path](QWidget* w) {
-                  auto* fd = qobject_cast<QFileDialog*>(w);
-                  QVERIFY(fd);
-                  fd->selectFile(path);
-                  static_cast<QDialog*>(fd)->accept();
-              });
+              [path](QWidget* w) { ChooseInFileDialog(w, path); });
     auto* b = Child<QPushButton>(dlg, QLatin1String(button));
     Reveal(b);
     QTest::mouseClick(b, Qt::LeftButton);
