@@ -1,4 +1,4 @@
-// A maintenance settings file's bytes into a settings file ("maint import") and into the open editor.
+// A maintenance settings file's bytes into a settings file ("maint import") or into the open editor.
 #include "fuzz/setting_file_target.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

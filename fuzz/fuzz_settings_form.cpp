@@ -1,5 +1,6 @@
-// A settings file's bytes through the settings blocks and the editor's form as "fields" and "edit" use them:
-// every control as it opens, then OK and save. The first byte chooses the language; the rest is the file.
+// A settings file's bytes through the settings blocks and the editor's form as "fields" and "edit" use them.
+// The first byte chooses the language (bit 0) and the stage after the opening (bit 1): OK and save, or every
+// control's state as "fields" prints it; one stage per input keeps the rate up. The rest is the file.
 #include "cli/form_cli.h"
 #include "common/errors.h"
 #include "common/language.h"
@@ -24,13 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TMK model;
     try {
         LoadModelFromFile(model, in);
-        {
-            TEditSession session(model, TEditKind::Settings);
-            form::TSettingsForm form(session);
+        TEditSession session(model, TEditKind::Settings);
+        form::TSettingsForm form(session);
+        if (data[0] & 2) {
             cli::FormJson(form);
+        } else {
             form.Ok();
+            SaveModelToFile(model, Scratch(QStringLiteral("out.ordvp")));
         }
-        SaveModelToFile(model, Scratch(QStringLiteral("out.ordvp")));
     } catch (const Error&) {
     }
     return 0;

@@ -1,4 +1,4 @@
-// A tank settings file's bytes into a settings file ("tank import") and into the open editor.
+// A tank settings file's bytes into a settings file ("tank import") or into the open editor.
 #include "fuzz/setting_file_target.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -22,12 +22,18 @@ inline const QString& BaseSettings() {
     return path;
 }
 
+// The first byte chooses the path (bit 0): into a settings file on the command line, or through the page's
+// load button; one path per input keeps the rate up. The rest is the file.
 inline void LoadSettingFileBytes(const form::TSettingFile& file, const char* command, const uint8_t* data,
                                  size_t size) {
+    if (size < 1) return;
     const QString in =
-        WriteScratch(QStringLiteral("in.%1").arg(QLatin1String(file.extension)), Bytes(data, size));
-    RunCli({QLatin1String(command), QStringLiteral("import"), BaseSettings(), in, QStringLiteral("-o"),
-            Scratch(QStringLiteral("out.ordvp"))});
+        WriteScratch(QStringLiteral("in.%1").arg(QLatin1String(file.extension)), Bytes(data + 1, size - 1));
+    if (!(data[0] & 1)) {
+        RunCli({QLatin1String(command), QStringLiteral("import"), BaseSettings(), in, QStringLiteral("-o"),
+                Scratch(QStringLiteral("out.ordvp"))});
+        return;
+    }
     // The page's load button: into the open editor, the rules re-applied, then OK.
     TMK model;
     LoadModelFromFile(model, BaseSettings());

@@ -7,13 +7,20 @@ namespace tc::form {
 namespace {
 
 // "Ручн." and every day count 1 to 99; with `prohibited` "Запр." first.
-QStringList Periods(const TFormContext& c, bool prohibited) {
+QStringList MakePeriods(bool english, bool prohibited) {
     QStringList items;
-    if (prohibited) items << BiText{"Запр.", "Proh."}.text(c.english);
-    items << BiText{"Ручн.", "Man."}.text(c.english);
+    if (prohibited) items << BiText{"Запр.", "Proh."}.text(english);
+    items << BiText{"Ручн.", "Man."}.text(english);
     for (int d = 1; d <= 99; ++d)
         items << QString::number(d);
     return items;
+}
+
+// Made once per language and kind: every opening and every refill asks for them.
+QStringList Periods(const TFormContext& c, bool prohibited) {
+    static const QStringList lists[2][2] = {{MakePeriods(false, false), MakePeriods(false, true)},
+                                            {MakePeriods(true, false), MakePeriods(true, true)}};
+    return lists[c.english][prohibited];
 }
 QStringList Period1Items(const TFormContext& c) {
     return Periods(c, false);
