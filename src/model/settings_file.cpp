@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/bytes.h"
 #include "common/files.h"
@@ -36,10 +37,18 @@ uint8_t ScrambleByte(qsizetype imageIndex) {
 
 void ScrambleImage(QByteArray& bytes) {
     char* p = bytes.data();
-    // A table's length at a time, so no byte pays for a division.
+    // A table's length at a time, so no byte pays for a division, and eight bytes at a word.
     for (qsizetype start = 0; start < bytes.size(); start += ScrambleTableSize) {
         const qsizetype count = std::min<qsizetype>(ScrambleTableSize, bytes.size() - start);
-        for (qsizetype j = 0; j < count; ++j)
+        qsizetype j = 0;
+        for (; j + 8 <= count; j += 8) {
+            uint64_t word, key;
+            std::memcpy(&word, p + start + j, 8);
+            std::memcpy(&key, kScrambleTable.data() + j, 8);
+            word ^= key;
+            std::memcpy(p + start + j, &word, 8);
+        }
+        for (; j < count; ++j)
             p[start + j] = char(uint8_t(p[start + j]) ^ kScrambleTable[size_t(j)]);
     }
 }
