@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "common/bytes.h"
 #include "form/page_tables.h"
@@ -24,6 +25,24 @@ QStringList Texts(std::span<const BiText> items, bool english) {
     for (const BiText& t : items)
         texts << t.text(english);
     return texts;
+}
+
+// A row's caption and fixed items in one language. The rows are static tables and every opening needs all
+// of their texts, so each is made once and then shared.
+struct TRowTexts {
+    QString caption;
+    QStringList items;
+};
+
+const TRowTexts& RowTexts(const TRow& r, bool english) {
+    static std::mutex mutex;
+    static std::unordered_map<const TRow*, TRowTexts> made[2];
+    std::lock_guard lock(mutex);
+    auto& texts = made[english];
+    auto it = texts.find(&r);
+    if (it == texts.end())
+        it = texts.emplace(&r, TRowTexts{r.caption.text(english), Texts(r.items, english)}).first;
+    return it->second; // nodes stay where they are when others are added
 }
 
 const char* KindName(TKind k) {
@@ -80,8 +99,9 @@ TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_bloc
             TControl c{&r, page.row, nullptr, {}};
             for (const auto& [g, visible] : m_groups)
                 if (r.group && qstrcmp(r.group, g->name) == 0) c.group = g;
-            c.state.caption = r.caption.text(m_ctx.english);
-            c.state.items = r.itemsFn ? r.itemsFn(m_ctx) : Texts(r.items, m_ctx.english);
+            const TRowTexts& texts = RowTexts(r, m_ctx.english);
+            c.state.caption = texts.caption;
+            c.state.items = r.itemsFn ? r.itemsFn(m_ctx) : texts.items;
             c.state.limits = r.limits;
             m_controls.push_back(std::move(c));
         }
