@@ -412,6 +412,15 @@ class TestMeasParams : public QObject {
             p->PrepareData();
             QVERIFY2(!p->WideScale && p->Max == max, qPrintable(p->ClassName));
         }
+        // Every list is its own: the next one inherits nothing a holder adjusted, and is of the same kinds.
+        TMeasParList fresh = CreateMeasuredParameters(TDeviceCaps());
+        TMeasParBase* again = FindMeasuredParameter(fresh, 14);
+        QVERIFY(again != k);
+        QCOMPARE(again->Max, 240);
+        QCOMPARE(again->WideScale, false);
+        QCOMPARE(again->MaxText, QString());
+        again->PrepareData();
+        QCOMPARE(again->Max, 800);
     }
 
     void scaleMarkOnlyOnConsumption() {
