@@ -61,7 +61,7 @@ template <size_t N> std::array<uint8_t, N> Ids(const QList<uint8_t>& list) {
 }
 
 QImage Drawn(TMK& model) {
-    return model.Canvas.Image.copy();
+    return model.Canvas().Image.copy();
 }
 
 TDialPanel DevicePanel(const TDeviceCaps& caps) {
@@ -143,7 +143,7 @@ const bool BuiltInScreens = [] {
                               ModelScreenPreview(r.Model).ShowInfoPanel(
                                   InfoPanelCodes(r.Model.Blocks[13]),
                                   InfoPanelItems(r.Catalogues.Caps(), hybridEntry));
-                              return r.Model.Canvas.Image.copy(0, 0, 80, 240);
+                              return r.Model.Canvas().Image.copy(0, 0, 80, 240);
                           }});
     return true;
 }();

@@ -125,9 +125,9 @@ QImage Draw(TSettingsForm& form, TLayout layout, int screen, bool secondDial = f
         break;
     case TLayout::InfoPanel:
         preview.ShowInfoPanel(InfoPanelCodes(b[13]), InfoPanelItems(c.Caps(), c.Prot(&TProtBase::IsHybrid)));
-        return model.Canvas.Image.copy(0, 0, l.width, l.height);
+        return model.Canvas().Image.copy(0, 0, l.width, l.height);
     }
-    return model.Canvas.Image.copy();
+    return model.Canvas().Image.copy();
 }
 } // namespace
 
@@ -270,7 +270,7 @@ QImage ColourPreview(TSettingsForm& form, int index) {
         TMK& model = form.Session().Model();
         model.PreviewScheme = EditedScheme(form);
         ModelScreenPreview(model).ShowMenuScreen();
-        return model.Canvas.Image.copy();
+        return model.Canvas().Image.copy();
     }
     return Draw(form, kShown[index], 0, index == 9);
 }

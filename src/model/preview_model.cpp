@@ -17,7 +17,7 @@ TPreviewSettings PreviewSettingsFrom(const TMK& model) {
 }
 
 TScreenPreview ModelScreenPreview(TMK& model) {
-    return TScreenPreview(model.Canvas, PreviewSettingsFrom(model));
+    return TScreenPreview(model.Canvas(), PreviewSettingsFrom(model));
 }
 
 QList<uint8_t> OneValueScreenIds(const QByteArray& block9, const TProtBase* entry) {

@@ -120,6 +120,11 @@ void TMK::RebuildProtCatalogue() {
     m_catalogues = TCatalogueContext::For(ModelCode, uint8_t(Header.HardwareVariant), ProtocolIndex());
 }
 
+TPreviewCanvas& TMK::Canvas() {
+    if (!m_canvas) m_canvas = std::make_unique<TPreviewCanvas>();
+    return *m_canvas;
+}
+
 IModelDialogs& TMK::Dialogs() const {
     if (!m_dialogs) throw Error(QStringLiteral("No dialogs are attached to the settings model"));
     return *m_dialogs;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "catalogues/catalogue_context.h"
 #include "catalogues/meas_params.h"
@@ -54,9 +55,10 @@ class TMK {
     TMeasParList MeasPars;
     // Default colour schemes 0 (day) and 1 (night), 56 bytes each, for the current device kind.
     std::array<QByteArray, 2> DefaultSchemes;
-    // Preview surface and the colour scheme the previews draw with (0 day, 1 night).
-    TPreviewCanvas Canvas;
+    // The colour scheme the previews draw with (0 day, 1 night).
     int PreviewScheme = 0;
+    // The preview surface, made at its first use: most models never draw.
+    TPreviewCanvas& Canvas();
 
     void ReadHeader();
     // Image -> model block k: at most min(Length - 4, model size) bytes, only those inside the image;
@@ -104,6 +106,7 @@ class TMK {
 
     IModelDialogs* m_dialogs = nullptr;
     TCatalogueContext m_catalogues;
+    std::unique_ptr<TPreviewCanvas> m_canvas;
 };
 
 } // namespace tc

@@ -88,7 +88,7 @@ class TestInitialContents : public QObject {
         QCOMPARE(m.Header.BlockCount, 0u);
         QCOMPARE(m.ProtocolIndex(), uint16_t(0));
         QCOMPARE(m.PreviewScheme, 0);
-        QCOMPARE(m.Canvas.Image.size(), QSize(320, 240));
+        QCOMPARE(m.Canvas().Image.size(), QSize(320, 240));
         // The registry of a device without capabilities: every class but TLightsFlag and TLightsFlag1.
         QCOMPARE(int(m.MeasPars.size()), 63);
         QVERIFY(m.FindMeasuredParameter(11));

@@ -95,7 +95,7 @@ class TestRenderCli : public QObject {
             const QList<uint8_t> ids = StoredLayoutIds(model.Blocks[9], *FindStoredLayout("x4"), 1);
             preview.ShowFourValueScreen({ids[0], ids[1], ids[2], ids[3]});
         }
-        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB888), model.Canvas.Image);
+        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB888), model.Canvas().Image);
     }
 
     void hybridFileUsesItsColoursAndPanel() {
@@ -117,7 +117,7 @@ class TestRenderCli : public QObject {
             InfoPanelCodes(model.Blocks[13]),
             InfoPanelItems(model.Catalogues().Caps(),
                            model.Catalogues().CurrentProt() && model.Catalogues().CurrentProt()->IsHybrid));
-        QCOMPARE(panel, model.Canvas.Image.copy(0, 0, 80, 240));
+        QCOMPARE(panel, model.Canvas().Image.copy(0, 0, 80, 240));
     }
 
     void boatFileShowsItsOneValueScreen() {

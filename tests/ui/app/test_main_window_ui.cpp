@@ -818,7 +818,8 @@ class TestMainWindow : public QObject {
             QVERIFY(progress);
             waiting = progress->lPort->text();
             QVERIFY(SaveShot(*progress, "progress-waiting-for-port-en"));
-            QVERIFY2(sim.Start({"--link", late}), qPrintable(sim.Errors()));
+            // Slow enough replies that the poll below sees the port line however busy the machine is.
+            QVERIFY2(sim.Start({"--link", late, "--reply-delay", "3"}), qPrintable(sim.Errors()));
         });
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
