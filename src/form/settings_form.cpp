@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/bytes.h"
 #include "form/page_tables.h"
@@ -80,6 +82,32 @@ bool Accepts(TKind kind, TValue::TType type) {
     }
 }
 
+// Every form has the same controls in the same order: the rows of the page tables, their page and group
+// box, and the index of their names, worked out once.
+struct TFormLayout {
+    std::vector<TControl> controls;                     // states empty
+    std::unordered_map<std::string_view, size_t> index; // name -> position; first wins
+};
+
+const TFormLayout& FormLayout() {
+    static const TFormLayout layout = [] {
+        TFormLayout l;
+        for (const TPageRow& page : FormPages()) {
+            if (!page.rows) continue;
+            for (const TRow& r : page.rows()) {
+                TControl c{&r, &page, nullptr, {}};
+                for (const TGroupRow& g : FormGroups())
+                    if (r.group && qstrcmp(r.group, g.name) == 0) c.group = &g;
+                l.controls.push_back(std::move(c));
+            }
+        }
+        for (size_t i = 0; i < l.controls.size(); ++i)
+            l.index.emplace(l.controls[i].row->name, i);
+        return l;
+    }();
+    return layout;
+}
+
 } // namespace
 
 TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_blocks(session.Model().Blocks) {
@@ -93,22 +121,13 @@ TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_bloc
     m_active = &FormPages().front();
     for (const TGroupRow& g : FormGroups())
         m_groups.emplace_back(&g, true);
-    for (const TPage& page : m_pages) {
-        if (!page.row->rows) continue;
-        for (const TRow& r : page.row->rows()) {
-            TControl c{&r, page.row, nullptr, {}};
-            for (const auto& [g, visible] : m_groups)
-                if (r.group && qstrcmp(r.group, g->name) == 0) c.group = g;
-            const TRowTexts& texts = RowTexts(r, m_ctx.english);
-            c.state.caption = texts.caption;
-            c.state.items = r.itemsFn ? r.itemsFn(m_ctx) : texts.items;
-            c.state.limits = r.limits;
-            m_controls.push_back(std::move(c));
-        }
+    m_controls = FormLayout().controls;
+    for (TControl& c : m_controls) {
+        const TRowTexts& texts = RowTexts(*c.row, m_ctx.english);
+        c.state.caption = texts.caption;
+        c.state.items = c.row->itemsFn ? c.row->itemsFn(m_ctx) : texts.items;
+        c.state.limits = c.row->limits;
     }
-    // The rules look controls up by name hundreds of times per opening.
-    for (size_t i = 0; i < m_controls.size(); ++i)
-        m_index.emplace(m_controls[i].row->name, i);
     // The capability rules first, then the values (radio groups and click check boxes commit here), then the
     // protocol page; the injector rule of the opening has the last word on the injector controls.
     Refresh();
@@ -139,9 +158,11 @@ size_t TSettingsForm::IndexOf(QAnyStringView name) const {
         if constexpr (std::is_same_v<decltype(view), QStringView>) {
             return IndexOf(view.toUtf8());
         } else {
-            const auto it = m_index.find(
-                std::string_view(reinterpret_cast<const char*>(view.data()), size_t(view.size())));
-            return it == m_index.end() ? m_controls.size() : it->second;
+            // The rules look controls up by name hundreds of times per opening.
+            const auto& index = FormLayout().index;
+            const auto it =
+                index.find(std::string_view(reinterpret_cast<const char*>(view.data()), size_t(view.size())));
+            return it == index.end() ? m_controls.size() : it->second;
         }
     });
 }

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/errors.h"
@@ -153,7 +151,6 @@ class TSettingsForm {
     std::vector<TPage> m_pages;
     std::vector<std::pair<const TGroupRow*, bool>> m_groups;
     std::vector<TControl> m_controls;
-    std::unordered_map<std::string_view, size_t> m_index; // name -> position in m_controls; first wins
     const TPageRow* m_active = nullptr;
     bool m_refreshing = false;
 };
