@@ -261,6 +261,13 @@ void TMainForm::SetImageButtons(bool enabled) {
     UpdateButtons();
 }
 
+void TMainForm::SettingsReplaced() {
+    // The user was asked about the edits in hand before they went: none of the new settings is unsaved.
+    // A failed load or read keeps the mark, so the next question still offers to save what is there.
+    m_modified = false;
+    SetImageButtons(true);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_started) {
@@ -518,7 +525,7 @@ bool TMainForm::LoadFinished(TLoadResult result) {
     switch (result) {
     case TLoadResult::Loaded:
         Remember(m_fileDlg->LastOpenName());
-        SetImageButtons(true);
+        SettingsReplaced();
         return true;
     case TLoadResult::Failed:
         SetImageButtons(false);
@@ -570,8 +577,7 @@ void TMainForm::ReadSettingsFromDevice() {
         TProgressDlg progress(this);
         progress.show();
         try {
-            if (ReadDeviceSettings(*m_link, *m_model, progress, QDeadlineTimer::Forever))
-                SetImageButtons(true);
+            if (ReadDeviceSettings(*m_link, *m_model, progress, QDeadlineTimer::Forever)) SettingsReplaced();
         } catch (const std::exception& e) {
             failure = ErrorText(e);
         }

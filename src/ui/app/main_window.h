@@ -91,6 +91,8 @@ class TMainForm : public QWidget {
     void ApplyLanguage();
     void UpdateButtons();
     void SetImageButtons(bool enabled);
+    // A load or read replaced the settings in hand.
+    void SettingsReplaced();
     void FormShow();
     bool FormCloseQuery();
     void FormClose();

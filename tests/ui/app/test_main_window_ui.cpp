@@ -419,7 +419,7 @@ class TestMainWindow : public QObject {
         Open();
         QVERIFY(ImageButtonsEnabled(false));
 
-        // Load succeeds: enabled, modified untouched.
+        // Load succeeds: enabled, nothing modified.
         m_files->openName = good;
         Button("bLoadParams")->click();
         QVERIFY(ImageButtonsEnabled(true));
@@ -513,6 +513,38 @@ class TestMainWindow : public QObject {
             QVERIFY(m_form->isVisible());
             QVERIFY(m_form->Modified());
         }
+    }
+
+    // Edits the user chose not to save are gone once other settings replace them: closing asks nothing more.
+    void replacedSettingsAreNotUnsaved_data() {
+        QTest::addColumn<bool>("fromDevice");
+        QTest::newRow("file") << false;
+        QTest::newRow("device") << true;
+    }
+    void replacedSettingsAreNotUnsaved() {
+        QFETCH(bool, fromDevice);
+        TBlockPlan plan;
+        plan.dataLengths = ModelDataLengths();
+        TSimProcess sim;
+        QVERIFY(
+            sim.Start({"--memory", WriteRawIn(m_dir.path(), "replacing.bin", MakeMemory(8192, plan, 7))}));
+        WriteIniForSim(sim);
+        Open();
+        m_files->openName = SaveFile("edited.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 5)));
+        Button("bLoadParams")->click();
+        Button("bEditParams")->click();
+        QVERIFY(m_form->Modified());
+        m_files->openName = SaveFile("replacing.ordvp", 1, ImageFromMemory(MakeMemory(8192, plan, 6)));
+        m_answers = {false};
+        m_shown.clear();
+        Button(fromDevice ? "bGetParams" : "bLoadParams")->click();
+        QCOMPARE(m_shown.size(), 1); // the question before they went
+        QCOMPARE(m_shown[0].text, main_text::SaveQuestion().text());
+        QVERIFY(ImageButtonsEnabled(true));
+        QVERIFY(!m_form->Modified());
+        m_shown.clear();
+        QVERIFY(m_form->close());
+        QCOMPARE(m_shown.size(), 0);
     }
 
     // Closing while the device is sought asks first: No keeps the procedure going, Yes cancels it and
