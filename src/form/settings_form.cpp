@@ -85,8 +85,9 @@ bool Accepts(TKind kind, TValue::TType type) {
 // Every form has the same controls in the same order: the rows of the page tables, their page and group
 // box, and the index of their names, worked out once.
 struct TFormLayout {
-    std::vector<TControl> controls;                     // states empty
-    std::unordered_map<std::string_view, size_t> index; // name -> position; first wins
+    std::vector<TControl> controls; // states empty
+    // Name -> position, first wins: the rules look controls up by name hundreds of times per opening.
+    std::unordered_map<std::string_view, size_t> index;
 };
 
 const TFormLayout& FormLayout() {
@@ -158,7 +159,6 @@ size_t TSettingsForm::IndexOf(QAnyStringView name) const {
         if constexpr (std::is_same_v<decltype(view), QStringView>) {
             return IndexOf(view.toUtf8());
         } else {
-            // The rules look controls up by name hundreds of times per opening.
             const auto& index = FormLayout().index;
             const auto it =
                 index.find(std::string_view(reinterpret_cast<const char*>(view.data()), size_t(view.size())));
