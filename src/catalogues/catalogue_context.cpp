@@ -14,6 +14,9 @@ std::shared_ptr<const TCatalogueContext::TLists> BuildLists(const TDeviceCaps& c
     auto lists = std::make_shared<TCatalogueContext::TLists>();
     lists->prots = BuildProtList(caps);
     lists->menuItems = MenuItemsFor(caps);
+    for (size_t i = 0; i < lists->menuItems.size(); ++i)
+        lists->menuItemsByCode.emplace_back(lists->menuItems[i].Code, i);
+    std::sort(lists->menuItemsByCode.begin(), lists->menuItemsByCode.end());
     return lists;
 }
 
@@ -97,9 +100,10 @@ const TMKMenuItem* TCatalogueContext::FindMenuItemByKey(const QString& key) cons
 }
 
 const TMKMenuItem* TCatalogueContext::FindMenuItemByCode(uint16_t code) const {
-    for (const auto& item : MenuItems())
-        if (item.Code == code) return &item;
-    return nullptr;
+    if (!m_lists) return nullptr;
+    const auto& byCode = m_lists->menuItemsByCode;
+    const auto it = std::lower_bound(byCode.begin(), byCode.end(), std::pair<uint16_t, size_t>(code, 0));
+    return it != byCode.end() && it->first == code ? &m_lists->menuItems[it->second] : nullptr;
 }
 
 } // namespace tc

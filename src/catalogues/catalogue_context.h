@@ -46,6 +46,8 @@ class TCatalogueContext {
     struct TLists {
         TProtList prots;
         std::vector<TMKMenuItem> menuItems;
+        // (code, position in menuItems), by code, first position first: the hot menus look up every row.
+        std::vector<std::pair<uint16_t, size_t>> menuItemsByCode;
     };
 
   private:

@@ -28,24 +28,37 @@ JsonObject SchemeJson(const TBlocks& blocks, int scheme) {
 
 QString DisplayJson(const TSettingsForm& form) {
     const TBlocks& blocks = *form.Context().blocks;
-    QStringList members;
+    QString out = QStringLiteral("{\n");
+    bool first = true;
+    const auto member = [&](const char* key) {
+        out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
+        first = false;
+        AppendJsonQuoted(out, QLatin1String(key));
+        out += QLatin1String(": ");
+    };
+    JsonArray screens;
+    JsonArray fields;
     for (const TLayoutRow& l : Layouts()) {
-        JsonArray screens;
+        screens.clear();
         for (int s = 0; s < l.screens; ++s) {
-            JsonArray fields;
+            fields.clear();
             for (int f = 0; f < l.fields; ++f)
                 fields.add(FieldCode(blocks, l.layout, s, f));
             screens.add(fields);
         }
+        member(l.key);
         // The info panel is one strip of fields, not a list of screens.
-        const QString value = l.screens == 1 && l.layout == TLayout::InfoPanel
-                                  ? screens.text().mid(1, screens.text().size() - 2)
-                                  : screens.text();
-        members << QStringLiteral("    %1: %2").arg(JsonQuote(QLatin1String(l.key)), value);
+        if (l.screens == 1 && l.layout == TLayout::InfoPanel)
+            fields.appendTo(out);
+        else
+            screens.appendTo(out);
     }
-    members << QStringLiteral("    \"day\": %1").arg(SchemeJson(blocks, 0).text());
-    members << QStringLiteral("    \"night\": %1").arg(SchemeJson(blocks, 1).text());
-    return QStringLiteral("{\n%1\n  }").arg(members.join(QLatin1String(",\n")));
+    member("day");
+    SchemeJson(blocks, 0).appendTo(out);
+    member("night");
+    SchemeJson(blocks, 1).appendTo(out);
+    out += QLatin1String("\n  }");
+    return out;
 }
 
 } // namespace tc::cli

@@ -10,23 +10,26 @@ using namespace tc::form;
 namespace {
 
 // A grid's value: one tick, identifier or text per row.
-QString CellsJson(const TControl& c) {
-    QStringList cells;
+void AppendCells(QString& out, const TControl& c) {
+    out += u'[';
+    bool first = true;
     for (const QVariant& v : c.state.cells) {
+        if (!first) out += QLatin1String(", ");
+        first = false;
         if (v.typeId() == QMetaType::Bool)
-            cells << (v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+            out += v.toBool() ? QLatin1String("true") : QLatin1String("false");
         else if (v.typeId() == QMetaType::Int)
-            cells << QString::number(v.toInt());
+            out += QString::number(v.toInt());
         else
-            cells << JsonQuote(v.toString());
+            AppendJsonQuoted(out, v.toString());
     }
-    return QLatin1Char('[') + cells.join(QLatin1String(", ")) + QLatin1Char(']');
+    out += u']';
 }
 
 } // namespace
 
-QString ControlValueJson(const TControl& c) {
-    if (c.row->kind == TKind::Grid) return CellsJson(c);
+void AppendControlValueJson(QString& out, const TControl& c) {
+    if (c.row->kind == TKind::Grid) return AppendCells(out, c);
     if (c.row->kind == TKind::Table) {
         JsonArray rows;
         for (const QStringList& cells : c.state.rows) {
@@ -35,28 +38,40 @@ QString ControlValueJson(const TControl& c) {
                 row.add(cell);
             rows.add(row);
         }
-        return rows.text();
+        return rows.appendTo(out);
     }
     const TValue& v = c.state.value;
     switch (v.Type()) {
     case TValue::TType::None:
-        return QStringLiteral("null");
+        out += QLatin1String("null");
+        return;
     case TValue::TType::Number:
-        return JsonNumber(v.ToNumber(), c.state.limits.decimals);
+        out += JsonNumber(v.ToNumber(), c.state.limits.decimals);
+        return;
     case TValue::TType::Index:
-        return QString::number(v.ToInt());
+        out += QString::number(v.ToInt());
+        return;
     case TValue::TType::Flag:
-        return v.ToFlag() ? QStringLiteral("true") : QStringLiteral("false");
+        out += v.ToFlag() ? QLatin1String("true") : QLatin1String("false");
+        return;
     case TValue::TType::Text:
-        return JsonQuote(v.ToText());
+        AppendJsonQuoted(out, v.ToText());
+        return;
     case TValue::TType::Codes: {
         JsonArray codes;
         for (int code : v.ToCodes())
             codes.add(code);
-        return codes.text();
+        codes.appendTo(out);
+        return;
     }
     }
-    return QStringLiteral("null");
+    out += QLatin1String("null");
+}
+
+QString ControlValueJson(const TControl& c) {
+    QString out;
+    AppendControlValueJson(out, c);
+    return out;
 }
 
 namespace {
@@ -69,32 +84,50 @@ bool HasItems(TKind kind) {
 } // namespace
 
 QString FormJson(const TSettingsForm& form) {
-    QStringList pages;
-    for (const TPage& p : form.Pages())
-        pages << QStringLiteral("    %1: %2")
-                     .arg(JsonQuote(QLatin1String(p.row->name)),
-                          JsonObject().add("visible", p.visible).add("caption", form.Caption(p)).text());
-    QStringList controls;
+    // Written straight into one text: thousands of members, and the fuzzing runs print it per input.
+    QString out;
+    // About what a control takes: growing a text this size step by step costs more than writing it.
+    out.reserve(qsizetype(form.Controls().size()) * 256);
+    out += QLatin1String("{\n  \"pages\": {\n");
+    bool first = true;
+    for (const TPage& p : form.Pages()) {
+        out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
+        first = false;
+        AppendJsonQuoted(out, QLatin1String(p.row->name));
+        out += QLatin1String(": ");
+        JsonObject().add("visible", p.visible).add("caption", form.Caption(p)).appendTo(out);
+    }
+    out += QLatin1String("\n  },\n  \"controls\": {\n");
+    first = true;
+    JsonObject o;
+    JsonArray items;
+    JsonArray disabled;
     for (const TControl& c : form.Controls()) {
-        JsonObject o;
+        o.clear();
         o.add("visible", form.Visible(c)).add("enabled", c.state.enabled).add("caption", c.state.caption);
         if (HasItems(c.row->kind)) {
-            JsonArray items;
+            items.clear();
             for (const QString& item : c.state.items)
                 items.add(item);
             o.add("items", items);
             if (!c.state.disabledItems.isEmpty()) {
-                JsonArray disabled;
+                disabled.clear();
                 for (int i : c.state.disabledItems)
                     disabled.add(i);
                 o.add("disabledItems", disabled);
             }
         }
-        o.addRaw("value", ControlValueJson(c));
-        controls << QStringLiteral("    %1: %2").arg(JsonQuote(QLatin1String(c.Name())), o.text());
+        AppendControlValueJson(o.member("value"), c);
+        out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
+        first = false;
+        AppendJsonQuoted(out, QLatin1String(c.Name()));
+        out += QLatin1String(": ");
+        o.appendTo(out);
     }
-    return QStringLiteral("{\n  \"pages\": {\n%1\n  },\n  \"controls\": {\n%2\n  },\n  \"display\": %3\n}\n")
-        .arg(pages.join(QLatin1String(",\n")), controls.join(QLatin1String(",\n")), DisplayJson(form));
+    out += QLatin1String("\n  },\n  \"display\": ");
+    out += DisplayJson(form);
+    out += QLatin1String("\n}\n");
+    return out;
 }
 
 } // namespace tc::cli

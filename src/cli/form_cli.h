@@ -12,5 +12,6 @@ QString FormJson(const form::TSettingsForm& form);
 
 // A control's value as the "controls" object gives it.
 QString ControlValueJson(const form::TControl& c);
+void AppendControlValueJson(QString& out, const form::TControl& c);
 
 } // namespace tc::cli

@@ -10,6 +10,20 @@ bool NeedsEscape(QChar ch) {
     return ch.unicode() < 0x20 || ch == u'"' || ch == u'\\';
 }
 
+// Printable ASCII without a quote or a backslash: needs no escape.
+bool IsPlain(QLatin1StringView text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+}
+
+void AppendPlain(QString& out, QLatin1StringView text) {
+    out += u'"';
+    out += text;
+    out += u'"';
+}
+
 } // namespace
 
 void AppendJsonQuoted(QString& out, QStringView text) {
@@ -77,20 +91,21 @@ JsonObject& JsonObject::addNull(const char* key) {
     return addRaw(key, QStringLiteral("null"));
 }
 
+void AppendJsonQuoted(QString& out, QLatin1StringView text) {
+    if (IsPlain(text))
+        AppendPlain(out, text);
+    else
+        AppendJsonQuoted(out, QString(text));
+}
+
 QString& JsonObject::member(const char* key) {
     if (!m_members.isEmpty()) m_members += QLatin1String(", ");
-    const QLatin1String latin(key);
-    // Keys are the program's own plain names; anything else goes the long way.
-    if (std::all_of(latin.begin(), latin.end(), [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
-        })) {
-        m_members += u'"';
-        m_members += latin;
-        m_members += u'"';
-    } else {
+    // Keys are the program's own plain names; anything else is taken as UTF-8.
+    const QLatin1StringView latin(key);
+    if (IsPlain(latin))
+        AppendPlain(m_members, latin);
+    else
         AppendJsonQuoted(m_members, QString::fromUtf8(key));
-    }
     m_members += QLatin1String(": ");
     return m_members;
 }
@@ -111,14 +126,24 @@ JsonObject& JsonObject::add(const char* key, bool value) {
     return addRaw(key, value ? QStringLiteral("true") : QStringLiteral("false"));
 }
 JsonObject& JsonObject::add(const char* key, const JsonObject& value) {
-    return addRaw(key, value.text());
+    value.appendTo(member(key));
+    return *this;
 }
 JsonObject& JsonObject::add(const char* key, const JsonArray& value) {
-    return addRaw(key, value.text());
+    value.appendTo(member(key));
+    return *this;
 }
 
 QString JsonObject::text() const {
-    return u'{' + m_members + u'}';
+    QString out;
+    appendTo(out);
+    return out;
+}
+
+void JsonObject::appendTo(QString& out) const {
+    out += u'{';
+    out += m_members;
+    out += u'}';
 }
 
 QString& JsonArray::next() {
@@ -135,16 +160,24 @@ JsonArray& JsonArray::add(long long value) {
     return *this;
 }
 JsonArray& JsonArray::add(const JsonObject& value) {
-    next() += value.text();
+    value.appendTo(next());
     return *this;
 }
 JsonArray& JsonArray::add(const JsonArray& value) {
-    next() += value.text();
+    value.appendTo(next());
     return *this;
 }
 
 QString JsonArray::text() const {
-    return u'[' + m_items + u']';
+    QString out;
+    appendTo(out);
+    return out;
+}
+
+void JsonArray::appendTo(QString& out) const {
+    out += u'[';
+    out += m_items;
+    out += u']';
 }
 
 } // namespace tc::cli

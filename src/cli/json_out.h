@@ -10,6 +10,7 @@ namespace tc::cli {
 QString JsonQuote(const QString& text);
 // The same literal appended to out.
 void AppendJsonQuoted(QString& out, QStringView text);
+void AppendJsonQuoted(QString& out, QLatin1StringView text);
 // A number with exactly `decimals` decimals; never "-0".
 QString JsonNumber(double value, int decimals);
 
@@ -29,10 +30,14 @@ class JsonObject {
     JsonObject& addNull(const char* key);
     // A member whose value is JSON text already.
     JsonObject& addRaw(const char* key, const QString& json);
-    QString text() const; // {"a": 1, "b": "x"}
+    // The text with the separator and the key for one more member, whose JSON text the caller appends.
+    QString& member(const char* key);
+    QString text() const;              // {"a": 1, "b": "x"}
+    void appendTo(QString& out) const; // the same text added to out, without a copy of its own
+    // Empty again, keeping the room its text had: one object refilled for many is not regrown each time.
+    void clear() { m_members.truncate(0); }
 
   private:
-    QString& member(const char* key); // m_members, with the separator and the key for one more member
     // The members written so far, each added straight to one text: the editor's state has thousands.
     QString m_members;
 };
@@ -46,6 +51,8 @@ class JsonArray {
     JsonArray& add(const JsonArray& value);
     bool isEmpty() const { return m_items.isEmpty(); }
     QString text() const; // [1, "x", {...}]
+    void appendTo(QString& out) const;
+    void clear() { m_items.truncate(0); }
 
   private:
     QString& next(); // m_items, with the separator for one more item

@@ -1,6 +1,7 @@
 #include "form/alarm_rules.h"
 
 #include <QByteArray>
+#include <string>
 
 #include "common/language.h"
 #include "form/settings_form.h"
@@ -76,17 +77,17 @@ QList<int> AlarmDisabledItems(const TFormContext& c) {
 namespace {
 
 // The choice a group shows; while the pages load a group not yet loaded has none and keeps its bits.
-int Choice(TSettingsForm& form, const QString& name, TControl& committing, const TValue& value,
-           int storedBits) {
-    TControl& g = form.Control(qPrintable(name));
+int Choice(TSettingsForm& form, const char* name, TControl& committing, const TValue& value, int storedBits) {
+    TControl& g = form.Control(name);
     if (&g == &committing) return int(value.ToInt());
     const long long shown = g.state.value.ToInt();
     return g.state.value.IsNone() || shown < 0 ? storedBits : int(shown);
 }
 
-QString Partner(const TControl& c, const char* suffix) {
-    QString name = QLatin1String(c.Name());
-    return name.left(name.size() - 2) + QLatin1String(suffix);
+// The pair's other group: the name with its last two letters ("_F", "_N") replaced.
+std::string Partner(const TControl& c, const char* suffix) {
+    std::string name = c.Name();
+    return name.replace(name.size() - 2, 2, suffix);
 }
 
 void Put(TSettingsForm& form, int n, int first, int next) {
@@ -97,8 +98,8 @@ void Put(TSettingsForm& form, int n, int first, int next) {
 int PairByte(TSettingsForm& form, TControl& c, const TValue& value) {
     const int n = c.row->binding.field.byte;
     const uint8_t b = uint8_t(form.Blocks()[8][n]);
-    const int first = Choice(form, Partner(c, "_F"), c, value, b & 7);
-    const int next = Choice(form, Partner(c, "_N"), c, value, (b >> 3) & 7);
+    const int first = Choice(form, Partner(c, "_F").c_str(), c, value, b & 7);
+    const int next = Choice(form, Partner(c, "_N").c_str(), c, value, (b >> 3) & 7);
     if (first < 0 || first > 7 || next < 0 || next > 7) ThrowRangeCheck();
     return first + 8 * next;
 }
@@ -115,11 +116,11 @@ void StoreAlarm17(TSettingsForm& form, TControl& c, const TValue& value) {
     const bool fromWater = ctx.Code() == 225 || (shown::WaterInFuel(ctx) && !shown::ParticulateFilter(ctx));
     const uint8_t b = uint8_t(form.Blocks()[8][17]);
     if (fromWater) {
-        const int first = Choice(form, QStringLiteral("rgapWaterInFuel_F"), c, value, b & 7);
-        const int next = Choice(form, QStringLiteral("rgapWaterInFuel_N"), c, value, (b >> 3) & 7);
+        const int first = Choice(form, "rgapWaterInFuel_F", c, value, b & 7);
+        const int next = Choice(form, "rgapWaterInFuel_N", c, value, (b >> 3) & 7);
         Put(form, 17, first, next);
     } else {
-        const int first = Choice(form, QStringLiteral("rgapSFilter_F"), c, value, b & 7);
+        const int first = Choice(form, "rgapSFilter_F", c, value, b & 7);
         Put(form, 17, first, first);
     }
 }

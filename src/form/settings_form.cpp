@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -27,24 +26,6 @@ QStringList Texts(std::span<const BiText> items, bool english) {
     for (const BiText& t : items)
         texts << t.text(english);
     return texts;
-}
-
-// A row's caption and fixed items in one language. The rows are static tables and every opening needs all
-// of their texts, so each is made once and then shared.
-struct TRowTexts {
-    QString caption;
-    QStringList items;
-};
-
-const TRowTexts& RowTexts(const TRow& r, bool english) {
-    static std::mutex mutex;
-    static std::unordered_map<const TRow*, TRowTexts> made[2];
-    std::lock_guard lock(mutex);
-    auto& texts = made[english];
-    auto it = texts.find(&r);
-    if (it == texts.end())
-        it = texts.emplace(&r, TRowTexts{r.caption.text(english), Texts(r.items, english)}).first;
-    return it->second; // nodes stay where they are when others are added
 }
 
 const char* KindName(TKind k) {
@@ -83,9 +64,9 @@ bool Accepts(TKind kind, TValue::TType type) {
 }
 
 // Every form has the same controls in the same order: the rows of the page tables, their page and group
-// box, and the index of their names, worked out once.
+// box, their captions and fixed items in either language, and the index of their names, worked out once.
 struct TFormLayout {
-    std::vector<TControl> controls; // states empty
+    std::vector<TControl> controls[2]; // Russian, English; the states hold only the texts and the limits
     // Name -> position, first wins: the rules look controls up by name hundreds of times per opening.
     std::unordered_map<std::string_view, size_t> index;
 };
@@ -99,11 +80,16 @@ const TFormLayout& FormLayout() {
                 TControl c{&r, &page, nullptr, {}};
                 for (const TGroupRow& g : FormGroups())
                     if (r.group && qstrcmp(r.group, g.name) == 0) c.group = &g;
-                l.controls.push_back(std::move(c));
+                c.state.limits = r.limits;
+                for (const bool english : {false, true}) {
+                    c.state.caption = r.caption.text(english);
+                    c.state.items = Texts(r.items, english);
+                    l.controls[english].push_back(c);
+                }
             }
         }
-        for (size_t i = 0; i < l.controls.size(); ++i)
-            l.index.emplace(l.controls[i].row->name, i);
+        for (size_t i = 0; i < l.controls[0].size(); ++i)
+            l.index.emplace(l.controls[0][i].row->name, i);
         return l;
     }();
     return layout;
@@ -122,13 +108,10 @@ TSettingsForm::TSettingsForm(TEditSession& session) : m_session(session), m_bloc
     m_active = &FormPages().front();
     for (const TGroupRow& g : FormGroups())
         m_groups.emplace_back(&g, true);
-    m_controls = FormLayout().controls;
-    for (TControl& c : m_controls) {
-        const TRowTexts& texts = RowTexts(*c.row, m_ctx.english);
-        c.state.caption = texts.caption;
-        c.state.items = c.row->itemsFn ? c.row->itemsFn(m_ctx) : texts.items;
-        c.state.limits = c.row->limits;
-    }
+    m_controls = FormLayout().controls[m_ctx.english];
+    // Lists built from the protocol entry are filled by the first Refresh.
+    for (TControl& c : m_controls)
+        if (c.row->itemsFn && c.row->kind != TKind::List) c.state.items = c.row->itemsFn(m_ctx);
     // The capability rules first, then the values (radio groups and click check boxes commit here), then the
     // protocol page; the injector rule of the opening has the last word on the injector controls.
     Refresh();
@@ -211,9 +194,10 @@ void TSettingsForm::Reevaluate(TControl& c) {
     const bool alternative = r.alternative.when && r.alternative.when(m_ctx);
     if (r.captionFn)
         c.state.caption = r.captionFn(m_ctx);
+    else if (alternative && r.alternative.caption)
+        c.state.caption = r.alternative.caption->text(m_ctx.english);
     else
-        c.state.caption =
-            (alternative && r.alternative.caption ? *r.alternative.caption : r.caption).text(m_ctx.english);
+        c.state.caption = FormLayout().controls[m_ctx.english][size_t(&c - m_controls.data())].state.caption;
     if (r.alternative.when) SetLimits(c, alternative ? r.alternative.limits : r.limits);
     c.state.disabledItems = r.disabledItems ? r.disabledItems(m_ctx) : QList<int>();
 }

@@ -95,9 +95,17 @@ bool Offered(TWhen when, const TDeviceCaps& caps, const TProtBase* prot) {
 } // namespace
 
 std::vector<TSystemRow> SystemCatalogue(const TDeviceCaps& caps, const TProtBase* prot) {
+    // The names are made once and shared: the blocks page asks at every opening.
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n;
+        for (const TEntry& e : kSystems)
+            n.push_back(QString::fromUtf8(e.name));
+        return n;
+    }();
     std::vector<TSystemRow> rows;
-    for (const TEntry& e : kSystems)
-        if (Offered(e.when, caps, prot)) rows.push_back({e.id, QString::fromUtf8(e.name)});
+    rows.reserve(std::size(kSystems));
+    for (size_t i = 0; i < std::size(kSystems); ++i)
+        if (Offered(kSystems[i].when, caps, prot)) rows.push_back({kSystems[i].id, names[i]});
     return rows;
 }
 

@@ -1,3 +1,4 @@
+#include <QStringDecoder>
 #include <QTest>
 
 #include "common/bytes.h"
@@ -52,6 +53,15 @@ class TestBytes : public QObject {
         QByteArray enc = ToDevice1251(QString::fromUtf8("Трим"));
         QCOMPARE(enc, QByteArray("\xD2\xF0\xE8\xEC"));
         QCOMPARE(FromDevice1251(enc + QByteArray(4, 0)), QString::fromUtf8("Трим"));
+    }
+    void codePageReadsEveryByteAsTheSystemDoes() {
+        QByteArray all;
+        for (int b = 1; b < 256; ++b)
+            all += char(b);
+        QStringDecoder system("windows-1251");
+        QCOMPARE(FromDevice1251(all), QString(system.decode(all)));
+        QCOMPARE(FromDevice1251(QByteArray()), QString());
+        QCOMPARE(FromDevice1251(QByteArray("\xC0\0\xC1", 3)), QString::fromUtf8("А"));
     }
     void languagePair() {
         BiText t("Да", "Yes");
