@@ -19,10 +19,15 @@ QString& ScratchDir() {
     return dir;
 }
 
+// Standard error as it was at the start: a run may throw the target's own away (-close_fd_mask=2), and a
+// failed check must still say what failed.
+int g_reportFd = STDERR_FILENO;
+
 // Printing thousands of warnings a second would slow the target to a crawl; fatal messages still abort.
 void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        fprintf(stderr, "%s\n", qPrintable(text));
+        const QByteArray line = text.toLocal8Bit() + '\n';
+        [[maybe_unused]] const auto written = write(g_reportFd, line.constData(), size_t(line.size()));
         abort();
     }
 }
@@ -30,6 +35,8 @@ void QuietHandler(QtMsgType type, const QMessageLogContext&, const QString& text
 } // namespace
 
 void Init(int* argc, char*** argv) {
+    // Runs before libFuzzer reads its flags, so before it closes standard error.
+    if (const int fd = dup(STDERR_FILENO); fd >= 0) g_reportFd = fd;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     qInstallMessageHandler(QuietHandler);
