@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
-#include <tuple>
+#include <utility>
 
 #include "common/language.h"
 
@@ -21,11 +21,12 @@ std::shared_ptr<const TCatalogueContext::TLists> BuildLists(const TDeviceCaps& c
 }
 
 // Every model load and editor opening asks for a context, and building its protocol list is most of the
-// cost; a device's lists are the same each time for one language. Only the last few are kept, so a run of
-// odd files cannot make the cache grow without end.
+// cost; the lists follow from the capabilities alone, the same each time for one language (many codes and
+// variants share them). Only the last few are kept, so a run of odd files cannot make the cache grow
+// without end.
 class TListCache {
   public:
-    using TKey = std::tuple<uint16_t, uint8_t, bool>;
+    using TKey = std::pair<TDeviceCaps, bool>;
 
     std::shared_ptr<const TCatalogueContext::TLists> Get(const TKey& key, const TDeviceCaps& caps) {
         std::lock_guard lock(m_mutex);
@@ -65,7 +66,7 @@ TCatalogueContext TCatalogueContext::For(uint16_t modelCode, uint8_t hardwareVar
     static TListCache cache;
     TCatalogueContext c;
     c.m_caps = DeviceCapsFor(modelCode, hardwareVariant);
-    c.m_lists = cache.Get({modelCode, hardwareVariant, IsEnglish()}, c.m_caps);
+    c.m_lists = cache.Get({c.m_caps, IsEnglish()}, c.m_caps);
     return c;
 }
 

@@ -49,6 +49,8 @@ struct TDeviceCaps {
     using FlagPtr = bool TDeviceCaps::*;
     // The member behind a flag or switch name, nullptr when the name is unknown.
     static FlagPtr Flag(QStringView name);
+
+    bool operator==(const TDeviceCaps&) const = default;
 };
 
 // The set and ModelName the model table gives this device; empty for a device the table does not know.
