@@ -30,12 +30,6 @@ QString DisplayJson(const TSettingsForm& form) {
     const TBlocks& blocks = *form.Context().blocks;
     QString out = QStringLiteral("{\n");
     bool first = true;
-    const auto member = [&](const char* key) {
-        out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
-        first = false;
-        AppendJsonQuoted(out, QLatin1String(key));
-        out += QLatin1String(": ");
-    };
     JsonArray screens;
     JsonArray fields;
     for (const TLayoutRow& l : Layouts()) {
@@ -46,16 +40,16 @@ QString DisplayJson(const TSettingsForm& form) {
                 fields.add(FieldCode(blocks, l.layout, s, f));
             screens.add(fields);
         }
-        member(l.key);
+        AppendMemberLine(out, first, QLatin1String(l.key));
         // The info panel is one strip of fields, not a list of screens.
         if (l.screens == 1 && l.layout == TLayout::InfoPanel)
             fields.appendTo(out);
         else
             screens.appendTo(out);
     }
-    member("day");
+    AppendMemberLine(out, first, QLatin1String("day"));
     SchemeJson(blocks, 0).appendTo(out);
-    member("night");
+    AppendMemberLine(out, first, QLatin1String("night"));
     SchemeJson(blocks, 1).appendTo(out);
     out += QLatin1String("\n  }");
     return out;

@@ -91,10 +91,7 @@ QString FormJson(const TSettingsForm& form) {
     out += QLatin1String("{\n  \"pages\": {\n");
     bool first = true;
     for (const TPage& p : form.Pages()) {
-        out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
-        first = false;
-        AppendJsonQuoted(out, QLatin1String(p.row->name));
-        out += QLatin1String(": ");
+        AppendMemberLine(out, first, QLatin1String(p.row->name));
         JsonObject().add("visible", p.visible).add("caption", form.Caption(p)).appendTo(out);
     }
     out += QLatin1String("\n  },\n  \"controls\": {\n");
@@ -118,10 +115,7 @@ QString FormJson(const TSettingsForm& form) {
             }
         }
         AppendControlValueJson(o.member("value"), c);
-        out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
-        first = false;
-        AppendJsonQuoted(out, QLatin1String(c.Name()));
-        out += QLatin1String(": ");
+        AppendMemberLine(out, first, QLatin1String(c.Name()));
         o.appendTo(out);
     }
     out += QLatin1String("\n  },\n  \"display\": ");

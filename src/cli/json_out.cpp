@@ -98,6 +98,13 @@ void AppendJsonQuoted(QString& out, QLatin1StringView text) {
         AppendJsonQuoted(out, QString(text));
 }
 
+void AppendMemberLine(QString& out, bool& first, QLatin1StringView key) {
+    out += first ? QLatin1String("    ") : QLatin1String(",\n    ");
+    first = false;
+    AppendJsonQuoted(out, key);
+    out += QLatin1String(": ");
+}
+
 QString& JsonObject::member(const char* key) {
     if (!m_members.isEmpty()) m_members += QLatin1String(", ");
     // Keys are the program's own plain names; anything else is taken as UTF-8.

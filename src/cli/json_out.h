@@ -11,6 +11,9 @@ QString JsonQuote(const QString& text);
 // The same literal appended to out.
 void AppendJsonQuoted(QString& out, QStringView text);
 void AppendJsonQuoted(QString& out, QLatin1StringView text);
+// Starts one more member of an object written one member per line (four spaces in, a comma and a line
+// break before all but the first): "key": is added, the caller adds the value.
+void AppendMemberLine(QString& out, bool& first, QLatin1StringView key);
 // A number with exactly `decimals` decimals; never "-0".
 QString JsonNumber(double value, int decimals);
 

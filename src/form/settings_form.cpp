@@ -187,6 +187,14 @@ void TSettingsForm::SetLimits(TControl& c, const TLimits& limits) {
     c.state.value = TValue::Number(std::clamp(c.state.value.ToNumber(), limits.min, max));
 }
 
+// The row's own caption in the form's language, as the layout made it once.
+QString TSettingsForm::FixedCaption(const TControl& c) const {
+    const auto& made = FormLayout().controls[m_ctx.english];
+    const auto i = size_t(&c - m_controls.data());
+    return i < made.size() && made[i].row == c.row ? made[i].state.caption
+                                                   : c.row->caption.text(m_ctx.english);
+}
+
 void TSettingsForm::Reevaluate(TControl& c) {
     const TRow& r = *c.row;
     if (r.shown != &ByHand) c.state.shown = !r.shown || r.shown(m_ctx);
@@ -197,7 +205,7 @@ void TSettingsForm::Reevaluate(TControl& c) {
     else if (alternative && r.alternative.caption)
         c.state.caption = r.alternative.caption->text(m_ctx.english);
     else
-        c.state.caption = FormLayout().controls[m_ctx.english][size_t(&c - m_controls.data())].state.caption;
+        c.state.caption = FixedCaption(c);
     if (r.alternative.when) SetLimits(c, alternative ? r.alternative.limits : r.limits);
     c.state.disabledItems = r.disabledItems ? r.disabledItems(m_ctx) : QList<int>();
 }

@@ -142,6 +142,7 @@ class TSettingsForm {
   private:
     void Refresh();
     void LoadValue(TControl& c);
+    QString FixedCaption(const TControl& c) const;
     size_t IndexOf(QAnyStringView name) const; // m_controls.size() when there is none
     TValue Checked(const TControl& c, const TValue& value) const;
 
