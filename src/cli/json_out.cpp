@@ -18,6 +18,19 @@ bool IsPlain(QLatin1StringView text) {
     });
 }
 
+void AppendEnclosed(QString& out, const QString& body, char16_t open, char16_t close) {
+    out += open;
+    out += body;
+    out += close;
+}
+
+QString Enclosed(const QString& body, char16_t open, char16_t close) {
+    QString out;
+    out.reserve(body.size() + 2);
+    AppendEnclosed(out, body, open, close);
+    return out;
+}
+
 void AppendPlain(QString& out, QLatin1StringView text) {
     out += u'"';
     out += text;
@@ -142,15 +155,11 @@ JsonObject& JsonObject::add(const char* key, const JsonArray& value) {
 }
 
 QString JsonObject::text() const {
-    QString out;
-    appendTo(out);
-    return out;
+    return Enclosed(m_members, u'{', u'}');
 }
 
 void JsonObject::appendTo(QString& out) const {
-    out += u'{';
-    out += m_members;
-    out += u'}';
+    AppendEnclosed(out, m_members, u'{', u'}');
 }
 
 QString& JsonArray::next() {
@@ -176,15 +185,11 @@ JsonArray& JsonArray::add(const JsonArray& value) {
 }
 
 QString JsonArray::text() const {
-    QString out;
-    appendTo(out);
-    return out;
+    return Enclosed(m_items, u'[', u']');
 }
 
 void JsonArray::appendTo(QString& out) const {
-    out += u'[';
-    out += m_items;
-    out += u']';
+    AppendEnclosed(out, m_items, u'[', u']');
 }
 
 } // namespace tc::cli
