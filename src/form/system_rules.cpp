@@ -28,11 +28,17 @@ void Select(TBlocks& blocks, int id, bool on) {
 
 void Refill(TSettingsForm& form) {
     TControl& all = form.Control("sgAllBlocks");
+    const qsizetype rows = all.state.keys.size();
+    // Sized once: the page is refilled at every opening and after every click.
     QVariantList ticks;
     QList<int> usedKeys;
     QStringList usedNames;
     QVariantList usedCells;
-    for (qsizetype i = 0; i < all.state.keys.size(); ++i) {
+    ticks.reserve(rows);
+    usedKeys.reserve(rows);
+    usedNames.reserve(rows);
+    usedCells.reserve(rows);
+    for (qsizetype i = 0; i < rows; ++i) {
         const int id = all.state.keys[i];
         const bool on = Selected(form.Blocks(), id);
         ticks << on;
@@ -49,9 +55,12 @@ void Refill(TSettingsForm& form) {
 
 void BuildBlocksPage(TSettingsForm& form) {
     const TFormContext& ctx = form.Context();
+    const std::vector<TSystemRow> systems = SystemCatalogue(ctx.Caps(), ctx.Prot());
     QList<int> keys;
     QStringList names;
-    for (const TSystemRow& r : SystemCatalogue(ctx.Caps(), ctx.Prot())) {
+    keys.reserve(qsizetype(systems.size()));
+    names.reserve(qsizetype(systems.size()));
+    for (const TSystemRow& r : systems) {
         keys << r.id;
         names << r.name;
     }
