@@ -20,8 +20,9 @@ namespace {
 
 JsonArray GridJson(const TextGrid& grid) {
     JsonArray rows;
+    JsonArray cells; // one for every row, refilled: it keeps its room
     for (const QStringList& row : grid.cells) {
-        JsonArray cells;
+        cells.clear();
         for (const QString& cell : row)
             cells.add(cell);
         rows.add(cells);
@@ -72,7 +73,11 @@ void ForEachGrid(const JournalGrids& g, const std::function<void(const QString&,
 QString Tsv(const JournalGrids& g) {
     QString out;
     ForEachGrid(g, [&](const QString& title, const TextGrid& grid) {
-        out += '[' + title + "]\n" + grid.ToText() + '\n';
+        out += u'[';
+        out += title;
+        out += QLatin1String("]\n");
+        out += grid.ToText();
+        out += u'\n';
     });
     return out;
 }

@@ -18,6 +18,7 @@ struct TextGrid {
         g.fixedRows = fixedRows;
         g.fixedCols = fixedCols;
         g.columns = cols;
+        g.cells.reserve(rows);
         for (int r = 0; r < rows; ++r)
             g.cells.append(QStringList(cols, QString()));
         return g;
@@ -32,8 +33,10 @@ struct TextGrid {
     QString ToText() const {
         QString out;
         for (const QStringList& row : cells) {
-            for (const QString& cell : row)
-                out += cell + '\t';
+            for (const QString& cell : row) {
+                out += cell;
+                out += u'\t';
+            }
             out += '\n';
         }
         return out;
