@@ -24,7 +24,7 @@ inline const QString& BaseSettings() {
 
 // The editor opened on the base settings once. Every input starts again from that opening: the form's
 // blocks, protocol and controls put back as they stood (what undo uses) and the model's image beside them.
-// Opening the same file again per input would cost four times what the file's load does.
+// Opening the same base again per input took four fifths of each input's time.
 class TOpenEditor {
   public:
     TOpenEditor()
