@@ -1,5 +1,7 @@
 #include "catalogues/prot_catalogue.h"
 
+#include <array>
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -45,9 +47,30 @@ const QHash<QString, QString>& RussianForms() {
     return russian;
 }
 
-// The form of an option text for the language in force; texts without a Russian form are kept.
-QString OptionText(const QString& en) {
-    return IsEnglish() ? en : RussianForms().value(en, en);
+// The form of an option text in one language; texts without a Russian form are kept.
+QString OptionText(const QString& en, bool english) {
+    return english ? en : RussianForms().value(en, en);
+}
+
+// What a slot holds before the entry's options fill it. The same for every entry, so made once per
+// language and shared: an entry copies a slot's list only when its options write to it.
+const QStringList& DefaultItems(int slot, bool english) {
+    static const auto lists = [] {
+        std::array<std::array<QStringList, kSlotCount>, 2> all;
+        for (bool inEnglish : {false, true}) {
+            for (int s = 0; s < kSlotCount; ++s) {
+                QStringList items(SlotCapacity(s), QString());
+                const int defaults = s == 0 ? 9 : s == kWideSlot ? 13 : 10;
+                int first = 0;
+                if (s == 0) items[first++] = OptionText(QStringLiteral("Auto"), inEnglish);
+                for (int n = 1; n <= defaults; ++n)
+                    items[first++] = QString::number(n);
+                all[inEnglish][size_t(s)] = items;
+            }
+        }
+        return all;
+    }();
+    return lists[english][size_t(slot)];
 }
 
 [[noreturn]] void TableFault(const TProtRow& row, const QString& what) {
@@ -168,13 +191,13 @@ bool Holds(const TCompiledRow& c, const TDeviceCaps& caps) {
     return true;
 }
 
-void ApplyOptions(TProtBase& entry, const std::vector<TOptionDef>& options) {
+void ApplyOptions(TProtBase& entry, const std::vector<TOptionDef>& options, bool english) {
     for (const TOptionDef& o : options) {
         TProtOption& slot = entry.Options[size_t(o.slot)];
-        slot.Caption = OptionText(QString::fromUtf8(o.caption));
+        slot.Caption = OptionText(QString::fromUtf8(o.caption), english);
         slot.Count = int32_t(o.items.size());
         for (qsizetype i = 0; i < o.items.size(); ++i)
-            slot.Items[i] = OptionText(o.items[i]);
+            slot.Items[i] = OptionText(o.items[i], english);
     }
 }
 
@@ -218,12 +241,7 @@ TProtBase::TProtBase(const QString& name, uint8_t code, int32_t faultCodeFormat,
         TProtOption& option = Options[size_t(slot)];
         option.Caption.clear();
         option.Count = 0;
-        option.Items = QStringList(SlotCapacity(slot), QString());
-        int defaults = slot == 0 ? 9 : slot == kWideSlot ? 13 : 10;
-        int first = 0;
-        if (slot == 0) option.Items[first++] = OptionText(QStringLiteral("Auto"));
-        for (int n = 1; n <= defaults; ++n)
-            option.Items[first++] = QString::number(n);
+        option.Items = DefaultItems(slot, IsEnglish());
     }
 }
 
@@ -254,10 +272,10 @@ TProtList BuildProtList(const TDeviceCaps& caps) {
         auto entry = std::make_unique<TProtBase>(row.name.text(english), row.code, row.faultFormat, c.params,
                                                  c.systems, caps);
         if (row.shared) {
-            ApplyOptions(*entry, row.shared->options);
+            ApplyOptions(*entry, row.shared->options, english);
             ApplyFlags(*entry, c.sharedFlags);
         }
-        ApplyOptions(*entry, row.options);
+        ApplyOptions(*entry, row.options, english);
         ApplyFlags(*entry, c.flags);
         list.Add(std::move(entry));
     }
