@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogues/catalogue_context.h"
 #include "common/language.h"
 #include "form/settings_form.h"
 #include "model/edit_session.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     SetEnglish(true);
     TMK model;
     LoadModelFromFile(model, file);
-    std::vector<double> session, form;
+    std::vector<double> lists, session, form;
     int controls = 0;
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer t;
@@ -39,11 +40,16 @@ int main(int argc, char** argv) {
         const form::TSettingsForm f(s);
         form.push_back(double(t.nsecsElapsed()) / 1e6);
         controls = int(f.Controls().size());
+        // What the session took from the cache: the first opening of a device, or a change of language.
+        t.restart();
+        const TCatalogueContext fresh = TCatalogueContext::ForCaps(s.Context().Caps());
+        lists.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    const TFigures s = Summary(session), f = Summary(form);
+    const TFigures l = Summary(lists), s = Summary(session), f = Summary(form);
     std::printf("Opening the editor's form on a %d-byte image of model 0x%04X, %d controls (%d runs):\n",
                 kImageSize, kRichModel, controls, repeats);
     std::printf("  %-34s %10s %10s\n", "", "median, ms", "worst, ms");
+    std::printf("  %-34s %10.2f %10.2f\n", "catalogue lists, built afresh", l.median, l.worst);
     std::printf("  %-34s %10.2f %10.2f\n", "edit session (blocks, catalogues)", s.median, s.worst);
     std::printf("  %-34s %10.2f %10.2f\n", "form (opening sequence)", f.median, f.worst);
 
