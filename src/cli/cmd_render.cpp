@@ -60,8 +60,9 @@ template <size_t N> std::array<uint8_t, N> Ids(const QList<uint8_t>& list) {
     return ids;
 }
 
+// Shared, not copied: the model goes with the request, and a later drawing would detach the canvas.
 QImage Drawn(TMK& model) {
-    return model.Canvas().Image.copy();
+    return model.Canvas().Image;
 }
 
 TDialPanel DevicePanel(const TDeviceCaps& caps) {

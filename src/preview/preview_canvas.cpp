@@ -1,6 +1,7 @@
 #include "preview/preview_canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/win1251.h"
 #include "preview/colours.h"
@@ -44,10 +45,20 @@ void TPreviewCanvas::FillBox(int w, int h) {
     if (OriginY + h > Height) h = Height - OriginY;
     if (OriginX + w > Width) w = Width - OriginX;
     const QRgb rgb = Screen(Background);
+    // One row drawn pixel by pixel, the others copied from it.
+    const int left = std::max(OriginX, 0);
+    const int right = OriginX + w; // one past the last column
+    uchar* first = nullptr;
     for (int j = 0; j < h; ++j) {
         uchar* row = Row(OriginY + j);
-        for (int i = 0; i < w; ++i)
-            Put(row, OriginX + i, rgb);
+        if (!row || right <= left) continue;
+        if (first) {
+            std::memcpy(row + 3 * left, first + 3 * left, size_t(3 * (right - left)));
+            continue;
+        }
+        for (int x = left; x < right; ++x)
+            Put(row, x, rgb);
+        first = row;
     }
 }
 
