@@ -22,8 +22,9 @@ std::shared_ptr<const TCatalogueContext::TLists> BuildLists(const TDeviceCaps& c
 
 // Every model load and editor opening asks for a context, and building its protocol list is most of the
 // cost; the lists follow from the capabilities alone, the same each time for one language (many codes and
-// variants share them). Only the last few are kept, so a run of odd files cannot make the cache grow
-// without end.
+// variants share them). A fleet's files, or the fuzz targets, go through dozens of models in turn; a set of
+// lists takes about 150 KB, so the last 64 are kept (under 10 MB) and a run of odd files cannot make the
+// cache grow without end.
 class TListCache {
   public:
     using TKey = std::pair<TDeviceCaps, bool>;
@@ -43,7 +44,7 @@ class TListCache {
     }
 
   private:
-    static constexpr size_t Capacity = 8;
+    static constexpr size_t Capacity = 64;
     std::mutex m_mutex;
     std::vector<std::pair<TKey, std::shared_ptr<const TCatalogueContext::TLists>>> m_entries;
 };
