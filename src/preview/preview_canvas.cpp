@@ -48,10 +48,11 @@ void TPreviewCanvas::FillBox(int w, int h) {
     // One row drawn pixel by pixel, the others copied from it.
     const int left = std::max(OriginX, 0);
     const int right = OriginX + w; // one past the last column
+    if (right <= left) return;
     uchar* first = nullptr;
     for (int j = 0; j < h; ++j) {
         uchar* row = Row(OriginY + j);
-        if (!row || right <= left) continue;
+        if (!row) continue;
         if (first) {
             std::memcpy(row + 3 * left, first + 3 * left, size_t(3 * (right - left)));
             continue;
